@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine_error.h"
+#include "exif_head.h"
+#include "file_stream.h"
+
+// The Exif segment engine: examines the head of a JPEG file and cuts out the Exif APP1 segment
+// that stands directly behind the start-of-image marker. Failures raise velmora::EngineError.
+
+// DestName empty: answers whether the head shows the Exif segment; the file is not changed.
+// DestName equal to FileName: cuts the segment in place; true only when it was cut.
+// Otherwise: writes a copy without the segment to DestName; true only when it was written.
+// The file is opened for reading and writing and shared with nobody, even for the probe.
+bool ProcessExif(const std::string& FileName, const std::string& DestName);
+
+// Removes Count bytes at Offset from the open file. False, and nothing changed, unless
+// Offset < size, Count > 0 and Offset + Count <= size. On any failure the file is put back
+// byte for byte before the error is raised.
+bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count);
+
+// Writes the file less the Count bytes at Offset to DestName, creating or replacing it. Same
+// preconditions as CutSegmentInPlace; a copy that could not be written whole is removed.
+bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count,
+                      const std::string& DestName);

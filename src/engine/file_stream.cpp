@@ -1,0 +1,43 @@
+#include "file_stream.h"
+
+#include "engine_error.h"
+#include "system_error.h"
+
+namespace velmora {
+
+std::size_t FileStream::Read(void* buffer, std::size_t count) {
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+        const std::size_t got = ReadSome(position_, bytes + done, count - done);
+        if (got == 0) {
+            break;  // end of file
+        }
+        done += got;
+        position_ += static_cast<std::int64_t>(got);
+    }
+    return done;
+}
+
+void FileStream::Write(const void* buffer, std::size_t count) {
+    const auto* bytes = static_cast<const unsigned char*>(buffer);
+    std::size_t done = 0;
+    while (done < count) {
+        const std::size_t put = WriteSome(position_, bytes + done, count - done);
+        if (put == 0) {
+            // Nothing written and no error: the medium took no more.
+            throw EngineError::System(DiskFullError());
+        }
+        done += put;
+        position_ += static_cast<std::int64_t>(put);
+    }
+}
+
+void FileStream::SetSize(std::int64_t size) {
+    Truncate(size);
+    if (position_ > size) {
+        position_ = size;
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+// A file opened for reading and writing and shared with nobody while it is open: other programs
+// (and other handles of this one) cannot open it until it is closed. Every failure raises an
+// EngineError; the destructor closes the file on every path.
+//
+// The three protected primitives are one system call each and are the only platform-specific
+// parts besides opening and closing; tests override them to fail a chosen call.
+class FileStream {
+  public:
+    enum class Mode {
+        OpenExisting,    // the file must exist; "Cannot open file" otherwise
+        CreateOrReplace  // created, or emptied when it exists; "Cannot create file" otherwise
+    };
+
+    FileStream(const std::string& path, Mode mode);
+    virtual ~FileStream();
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::int64_t Size();
+    std::int64_t Position() const { return position_; }
+    void Seek(std::int64_t position) { position_ = position; }
+
+    // Reads up to count bytes at the position; fewer only at the end of the file.
+    std::size_t Read(void* buffer, std::size_t count);
+    // Writes all count bytes at the position, or raises. A write that the system reports as
+    // done but shorter than asked is continued, so its real failure surfaces.
+    void Write(const void* buffer, std::size_t count);
+    // Sets the file's size, shortening or lengthening it.
+    void SetSize(std::int64_t size);
+    // Closes the file now; the destructor then does nothing.
+    void Close() noexcept;
+
+  protected:
+    virtual std::size_t ReadSome(std::int64_t position, void* buffer, std::size_t count);
+    virtual std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count);
+    virtual void Truncate(std::int64_t size);
+
+  private:
+    std::string path_;
+    std::intptr_t handle_;  // a file descriptor or a HANDLE, by platform
+    std::int64_t position_ = 0;
+};
+
+// Removes a file, ignoring failure; used to take back a copy that could not be written whole.
+void RemoveFileQuietly(const std::string& path) noexcept;
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+#include <cerrno>
+#include <cstring>
+
+#include "system_error.h"
+
+namespace velmora {
+
+std::string SystemErrorMessage(int code) {
+    char buffer[256] = {};
+    // The GNU variant returns the text, which may or may not be in the buffer.
+    return ::strerror_r(code, buffer, sizeof buffer);
+}
+
+int DiskFullError() {
+    return ENOSPC;
+}
+
+const char* LineBreak() {
+    return "\n";
+}
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace velmora::test {
+
+// Byte strings for photo heads built in the tests. None of them needs to decode as a picture:
+// the engine only reads the head.
+
+// FF D8: start of image.
+std::string Soi();
+// A segment: FF <marker>, a big-endian length that counts itself and the payload, the payload.
+std::string Segment(unsigned char marker, const std::string& payload);
+// An Exif APP1 segment ("Exif" 00 00 and filler) whose length field counts payload_size + 2.
+std::string ExifSegment(std::size_t payload_size);
+// A JFIF APP0 segment.
+std::string JfifSegment();
+// Some bytes that stand for the rest of a JPEG: a quantisation table segment, scan data, FF D9.
+std::string Body(std::size_t size = 64);
+// A photo whose Exif segment stands first: SOI, Exif APP1 (payload_size), body.
+std::string ExifPhoto(std::size_t payload_size = 100, std::size_t body_size = 64);
+
+}  // namespace velmora::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace velmora::test {
+
+// A fresh folder for one test, removed with everything in it when the test ends. Paths are
+// narrow strings in the platform's encoding, as the program itself uses them.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return path_; }
+    // The full path of a name inside the folder.
+    std::string operator/(const std::string& name) const;
+
+  private:
+    std::string path_;
+};
+
+// Whole-file helpers for fixtures.
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+void MakeFolder(const std::string& path);
+char Separator();
+
+}  // namespace velmora::test
