@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/form_layout.h"
+
+// The main window's layout: components, places, captions, hints, the dialog's filter.
+const ui::FormLayout& Form1Layout();
+
+// The link label's colours.
+constexpr ui::Color kLinkColor{0, 128, 128};       // teal
+constexpr ui::Color kLinkHoverColor{0, 0, 255};    // blue, while the pointer is over it

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/image_list_handle.h"
+
+namespace ui {
+
+// An image list component; the form's layout says which list view shows its images.
+class ImageList {
+public:
+    virtual ~ImageList() = default;
+
+    // Takes an existing list (the system's small-icon list) without owning it: the images are
+    // shared and the list is never destroyed by us.
+    virtual void ShareHandle(ImageListHandle handle) = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// One row of a report-style list view: an image, a caption and sub-item texts for the
+// columns after the first.
+class ListItem {
+public:
+    virtual ~ListItem() = default;
+
+    virtual std::string Caption() const = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetImageIndex(int index) = 0;
+
+    virtual int SubItemCount() const = 0;
+    // Sub-item n (0 is the second column). Raises std::out_of_range with the text
+    // "List index out of bounds (n)" when the row has no sub-item n.
+    virtual std::string SubItem(int n) const = 0;
+    virtual void AddSubItem(const std::string& text) = 0;
+    // Replaces sub-item n; raises like SubItem when it does not exist.
+    virtual void SetSubItem(int n, const std::string& text) = 0;
+};
+
+}  // namespace ui
