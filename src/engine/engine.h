@@ -5,6 +5,7 @@
 
 #include "engine_error.h"
 #include "exif_head.h"
+#include "file_exists.h"
 #include "file_stream.h"
 
 // The Exif segment engine: examines the head of a JPEG file and cuts out the Exif APP1 segment

@@ -24,10 +24,17 @@ ui::FormLayout MakeLayout() {
     form.show_hints = true;
 
     form.buttons = {
-        {"btnSelectImages", {8, 8, 75, 25}, "选择照片", "选择要去除隐私数据(Exif)的照片，可以多选", 1},
+        {"btnSelectImages",
+         {8, 8, 75, 25},
+         "选择照片",
+         "选择要去除隐私数据(Exif)的照片，可以多选",
+         1},
         {"btnClearList", {104, 8, 75, 25}, "清空列表", "清空列表中的照片列表", 3},
-        {"btnRemoveExif", {200, 8, 75, 25}, "清除隐私",
-         "删除列表中照片的隐私数据(Exif)\n请做好照片的备份工作", 2},
+        {"btnRemoveExif",
+         {200, 8, 75, 25},
+         "清除隐私",
+         "删除列表中照片的隐私数据(Exif)\n请做好照片的备份工作",
+         2},
     };
 
     ui::LabelLayout url;

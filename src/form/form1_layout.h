@@ -6,5 +6,5 @@
 const ui::FormLayout& Form1Layout();
 
 // The link label's colours.
-constexpr ui::Color kLinkColor{0, 128, 128};       // teal
-constexpr ui::Color kLinkHoverColor{0, 0, 255};    // blue, while the pointer is over it
+constexpr ui::Color kLinkColor{0, 128, 128};     // teal
+constexpr ui::Color kLinkHoverColor{0, 0, 255};  // blue, while the pointer is over it

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "form/path_list.h"
+#include "ui/platform.h"
+
+// The main window: the list of photos and the commands that fill, clean, empty and sort it.
+// Components are built from Form1Layout() by the platform; the handlers follow the window's
+// events one to one.
+class TForm1 {
+  public:
+    // Builds the window and runs FormCreate.
+    explicit TForm1(ui::Platform& platform);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    ui::Form& Window() { return *window_; }
+
+    // Components. XPManifest1 stands for the manifest resource and does nothing at run time.
+    ui::Button* btnSelectImages;
+    ui::Button* btnClearList;
+    ui::Button* btnRemoveExif;
+    ui::Label* lblURL;
+    ui::ListView* lvPicList;
+    ui::ImageList* ImageListSystem;
+    ui::OpenPictureDialog* dlgOpenPic;
+
+    // Handlers.
+    void FormCreate();
+    void FormClose();
+    void btnSelectImagesClick();
+    void btnRemoveExifClick();
+    void btnClearListClick();
+    void lvPicListColumnClick(int Column);
+    void lblURLMouseEnter();
+    void lblURLMouseLeave();
+    void lblURLClick();
+    void lblURLDblClick();
+    void AppMessage(ui::AppMessage& Msg, bool& Handled);
+
+    // Takes one path into the list: a .jpg or .jpeg file not listed yet gets a row with its
+    // icon, name, Exif status and folder.
+    void AddPicFile(const std::string& Path);
+    // Lets drops through the message filter that guards a process running with raised rights.
+    void AllowDropMessages();
+    // The caption: "Velmora" and the counts of listed files and of those with Exif data.
+    void UpdateTitle();
+
+    int PicCount() const { return PicPathList ? PicPathList->Count() : 0; }
+    std::int32_t FoundCount = 0;
+
+  private:
+    ui::ImageListHandle GetSysImageList();
+    int GetFileIconIndex(const std::string& Path);
+    std::string RowPath(const ui::ListItem& Item) const;
+
+    ui::Platform& platform_;
+    std::unique_ptr<ui::Form> window_;
+    std::unique_ptr<PathList> PicPathList;  // from FormCreate to FormClose
+};
+
+extern TForm1* Form1;
+
+// The sort direction, one for all columns and the whole process; flipped after every sort.
+extern bool SortAscending;
+
+// Orders two rows by column Param (0 file name, 1 status, 2 folder) with the plain
+// case-insensitive comparison, descending while SortAscending is false.
+int PicListCompare(const ui::ListItem& Item1, const ui::ListItem& Item2, std::int32_t Param);
+
+// The status texts of a row.
+extern const char* const kStatusFound;     // "发现隐私数据"
+extern const char* const kStatusNotFound;  // "不含隐私数据"

@@ -1,0 +1,16 @@
+#include "form/run_velmora.h"
+
+#include "form/UnitMain.h"
+#include "form/error_box.h"
+
+int RunVelmora(ui::Platform& platform) {
+    ui::Application& application = platform.App();
+    application.SetOnException(
+        [&platform](const std::exception& error) { ShowDefaultError(platform, error); });
+    TForm1 form(platform);
+    Form1 = &form;
+    form.Window().Show();
+    application.Run();
+    Form1 = nullptr;
+    return 0;
+}
