@@ -1,0 +1,264 @@
+// Probe and in-place strip throughput of ProcessExif beside a floor that makes the same system
+// calls without any logic, and the memory one strip of a large photo takes. Prints figures; it
+// has no pass or fail of its own beyond aborting when a file does not come out as expected.
+//
+// bench_engine [--dir PARENT]... [--rounds N]
+//   --dir     a folder to make the temporary corpus in; the file system there is the one
+//             measured. Repeatable. Default: TMPDIR (or /tmp), and /dev/shm when that is
+//             another file system, so that one run shows a disk and memory side by side.
+//   --rounds  samples per strip figure (default 21; the probe takes three times as many)
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "floor_ops.h"
+#include "peak_memory.h"
+#include "photo_corpus.h"
+#include "sample_table.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr std::size_t kKiB = 1024;
+constexpr std::size_t kMiB = 1024 * kKiB;
+
+constexpr int kSmallCount = 256;
+constexpr std::size_t kSmallSize = 100 * kKiB;
+constexpr std::size_t kSmallExif = 12 * kKiB;  // Exif with a small thumbnail
+constexpr int kLargeCount = 8;
+constexpr std::size_t kLargeSize = 10 * kMiB;
+constexpr std::size_t kLargeExif = 60 * kKiB;  // near the 64 KiB a segment can hold
+constexpr int kProbePasses = 8;                // passes over the small set in one probe sample
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "bench_engine: %s\n", what.c_str());
+    std::abort();
+}
+
+void BenchProbe(const PhotoSet& photos, int rounds) {
+    const auto floor = [](FloorCalls calls) {
+        return [calls](const std::string& path) {
+            if (!FloorProbe(path, calls)) {
+                Fail("floor probe read short on " + path);
+            }
+        };
+    };
+    FloorCalls locked;
+    locked.lock = true;
+    FloorCalls engine_calls = locked;
+    engine_calls.field_reads = true;
+
+    std::vector<Row> rows;
+    rows.push_back({"engine   ProcessExif(path, \"\")",
+                    [](const std::string& path) {
+                        if (!ProcessExif(path, "")) {
+                            Fail("the probe missed the Exif segment of " + path);
+                        }
+                    },
+                    {}});
+    rows.push_back({"floor    open, read 10 bytes, close", floor(FloorCalls{}), {}});
+    rows.push_back({"  + flock", floor(locked), {}});
+    rows.push_back(
+        {"  + head read as 2+2+2+4 bytes (the engine's calls)", floor(engine_calls), {}});
+
+    const auto files = static_cast<double>(photos.Paths().size());
+    TakeSamples(rows, rounds, photos.Paths(), kProbePasses, files, [] {});
+    std::printf("\nProbe: %zu files of %zu KiB, median of %d samples of %.0f probes each\n",
+                photos.Paths().size(), photos.Size() / kKiB, rounds, files * kProbePasses);
+    PrintRows(rows, 1, "files/s");
+}
+
+void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
+    const std::size_t size = photos.Size();
+    const std::size_t tail_offset = photos.TailOffset();
+    const auto floor = [size, tail_offset](FloorCalls calls) {
+        return [size, tail_offset, calls](const std::string& path) {
+            FloorStrip(path, size, tail_offset, calls);
+        };
+    };
+    FloorCalls calls;
+    calls.lock = true;
+    calls.field_reads = true;
+    calls.size = true;
+    FloorCalls whole = calls;
+    whole.whole_tail = true;
+    FloorCalls fresh = whole;
+    fresh.fresh_buffer = true;
+
+    std::vector<Row> rows;
+    rows.push_back({"engine   ProcessExif(path, path)",
+                    [](const std::string& path) {
+                        if (!ProcessExif(path, path)) {
+                            Fail("the engine did not strip " + path);
+                        }
+                    },
+                    {}});
+    rows.push_back(
+        {"floor    open, read tail, write at 2, shorten, close", floor(FloorCalls{}), {}});
+    rows.push_back({"  + flock, head read 2+2+2+4, fstat", floor(calls), {}});
+    rows.push_back({"  + read the segment too (kept for undo)", floor(whole), {}});
+    rows.push_back({"  + new[] buffer per strip (the engine's calls)", floor(fresh), {}});
+    ReserveFloorBuffer(size);
+
+    // Every way of stripping must leave the same bytes: one round, checked, before timing.
+    for (const auto& row : rows) {
+        photos.Restore();
+        for (const auto& path : photos.Paths()) {
+            row.run(path);
+        }
+        photos.CheckStripped();
+    }
+    const double megabytes = static_cast<double>(size * photos.Paths().size()) / 1e6;
+    TakeSamples(rows, rounds, photos.Paths(), 1, megabytes, [&photos] {
+        photos.Restore();
+        SyncFileSystem(photos.Paths().front());  // no writeback of this round under the next
+    });
+    std::printf(
+        "\nIn-place strip, %s: %zu files of %.1f MB (segment %zu bytes), median of %d "
+        "samples, MB of photo per second\n",
+        title, photos.Paths().size(), static_cast<double>(size) / 1e6, tail_offset - 2, rounds);
+    PrintRows(rows, 1, "MB/s");
+}
+
+// Run first, while this process is small: the children are forked from it.
+void BenchPeak(const std::string& dir) {
+    const std::string path = dir + "/peak.jpg";
+    const std::size_t tail_offset = 6 + kLargeExif;
+    const auto measure = [&](StripBy by) {
+        StripPeak largest;
+        for (int i = 0; i < 3; ++i) {  // the largest of three, each in a fresh process
+            WriteExifPhoto(path, kLargeSize, kLargeExif);
+            SyncFileSystem(path);
+            const StripPeak peak = MeasureStripPeak(by, path, kLargeSize, tail_offset);
+            if (i == 0 || peak.Extra() > largest.Extra()) {
+                largest = peak;
+            }
+        }
+        return largest;
+    };
+    const StripPeak engine = measure(StripBy::Engine);
+    const StripPeak floor = measure(StripBy::Floor);
+
+    const long file_kib = static_cast<long>(kLargeSize / kKiB);
+    const long aim_kib = file_kib + static_cast<long>(kMiB / kKiB);
+    std::printf(
+        "\nPeak memory of one in-place strip of a %ld KiB photo, each in a fresh process "
+        "(largest of 3)%s\n",
+        file_kib, engine.hwm_reset ? "" : "  [VmHWM could not be reset]");
+    std::printf("  %-50s %10s %8s %10s %10s\n", "", "rise KiB", "x file", "after KiB",
+                "maxrss KiB");
+    const auto print = [](const char* label, const StripPeak& peak) {
+        std::printf("  %-50s %10ld %7.3fx %10ld %10ld\n", label, peak.Extra(),
+                    static_cast<double>(peak.Extra()) / static_cast<double>(file_kib),
+                    peak.rss_after - peak.rss_before, peak.max_rss);
+    };
+    print("engine   ProcessExif(path, path)", engine);
+    print("floor    new[] buffer for the tail only", floor);
+    std::printf("  %-50s %10ld\n", "aim      file size + 1 MiB", aim_kib);
+    std::printf(
+        "  rise = VmHWM after the strip (reset just before it) less VmRSS before it (the kernel "
+        "keeps\n  these counters per CPU: a few hundred KiB either way); after = VmRSS after the "
+        "strip\n  less before; maxrss = the child's ru_maxrss, start-up included. VmRSS before "
+        "the strip:\n  engine %ld KiB, floor %ld KiB\n",
+        engine.rss_before, floor.rss_before);
+}
+
+std::string FileSystemName(const std::string& path) {
+    struct statfs fs {};
+    if (::statfs(path.c_str(), &fs) != 0) {
+        return "?";
+    }
+    switch (static_cast<unsigned long>(fs.f_type)) {
+        case 0xEF53:
+            return "ext4";
+        case 0x01021994:
+            return "tmpfs";
+        case 0x58465342:
+            return "xfs";
+        case 0x9123683E:
+            return "btrfs";
+        case 0x794C7630:
+            return "overlayfs";
+        default: {
+            char hex[32];
+            std::snprintf(hex, sizeof hex, "type 0x%lx", static_cast<unsigned long>(fs.f_type));
+            return hex;
+        }
+    }
+}
+
+dev_t Device(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_dev : 0;
+}
+
+void BenchFolder(const std::string& parent, int rounds) {
+    const BenchDir dir(parent);
+    std::printf("\n=== corpus in %s (%s)\n", dir.Path().c_str(),
+                FileSystemName(dir.Path()).c_str());
+    const PhotoSet small(dir.Path(), "small", kSmallCount, kSmallSize, kSmallExif);
+    const PhotoSet large(dir.Path(), "large", kLargeCount, kLargeSize, kLargeExif);
+    SyncFileSystem(dir.Path());
+    BenchProbe(small, 3 * rounds);
+    BenchStrip(small, rounds, "small photos");
+    BenchStrip(large, rounds, "large photos");
+}
+
+int Main(int argc, char** argv) {
+    std::vector<std::string> parents;
+    int rounds = 21;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
+            parents.push_back(argv[++i]);
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: bench_engine [--dir PARENT]... [--rounds N]\n");
+            return 2;
+        }
+    }
+    if (parents.empty()) {
+        parents.push_back(std::filesystem::temp_directory_path().string());
+        if (std::filesystem::is_directory("/dev/shm") &&
+            Device("/dev/shm") != Device(parents.front())) {
+            parents.push_back("/dev/shm");
+        }
+    }
+    const auto start = Clock::now();
+    {
+        const BenchDir dir(parents.front());
+        BenchPeak(dir.Path());
+    }
+    for (const auto& parent : parents) {
+        BenchFolder(parent, rounds);
+    }
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("\nThis run: %.1f s, ru_maxrss %ld KiB (the benchmark's own buffers included)\n",
+                std::chrono::duration<double>(Clock::now() - start).count(), usage.ru_maxrss);
+    return 0;
+}
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int argc, char** argv) {
+    int exit_code = 0;
+    if (velmora::bench::RunPeakChild(argc, argv, exit_code)) {
+        return exit_code;
+    }
+    return velmora::bench::Main(argc, argv);
+}

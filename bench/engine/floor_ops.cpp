@@ -1,0 +1,99 @@
+#include "floor_ops.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace velmora::bench {
+
+namespace {
+
+std::vector<unsigned char>& KeptBuffer() {
+    static std::vector<unsigned char> buffer;
+    return buffer;
+}
+
+[[noreturn]] void Fail(const char* call, const std::string& path) {
+    std::fprintf(stderr, "bench_engine: floor %s failed on %s\n", call, path.c_str());
+    std::abort();
+}
+
+int Open(const std::string& path, const FloorCalls& calls) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        Fail("open", path);
+    }
+    if (calls.lock && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        Fail("flock", path);
+    }
+    return fd;
+}
+
+bool ReadHead(int fd, const FloorCalls& calls) {
+    unsigned char head[10];
+    if (!calls.field_reads) {
+        return ::pread(fd, head, sizeof head, 0) == static_cast<ssize_t>(sizeof head);
+    }
+    return ::pread(fd, head, 2, 0) == 2 && ::pread(fd, head + 2, 2, 2) == 2 &&
+           ::pread(fd, head + 4, 2, 4) == 2 && ::pread(fd, head + 6, 4, 6) == 4;
+}
+
+}  // namespace
+
+void ReserveFloorBuffer(std::size_t size) {
+    KeptBuffer().assign(size, 0);  // touched now, so no strip pays its page faults
+}
+
+bool FloorProbe(const std::string& path, const FloorCalls& calls) {
+    const int fd = Open(path, calls);
+    const bool got = ReadHead(fd, calls);
+    ::close(fd);
+    return got;
+}
+
+void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
+                const FloorCalls& calls) {
+    const int fd = Open(path, calls);
+    if (calls.field_reads && !ReadHead(fd, calls)) {
+        Fail("head read", path);
+    }
+    if (calls.size) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || static_cast<std::size_t>(st.st_size) != size) {
+            Fail("fstat", path);
+        }
+    }
+    const std::size_t read_from = calls.whole_tail ? 2 : tail_offset;
+    const std::size_t read_count = size - read_from;
+    const std::size_t tail = size - tail_offset;
+
+    std::unique_ptr<unsigned char[]> fresh;
+    unsigned char* buffer = KeptBuffer().data();
+    if (calls.fresh_buffer) {
+        fresh.reset(new unsigned char[read_count]);
+        buffer = fresh.get();
+    } else if (KeptBuffer().size() < read_count) {
+        Fail("buffer", path);
+    }
+    if (::pread(fd, buffer, read_count, static_cast<off_t>(read_from)) !=
+        static_cast<ssize_t>(read_count)) {
+        Fail("read", path);
+    }
+    const unsigned char* kept = buffer + (read_count - tail);
+    if (::pwrite(fd, kept, tail, 2) != static_cast<ssize_t>(tail)) {
+        Fail("write", path);
+    }
+    if (::ftruncate(fd, static_cast<off_t>(2 + tail)) != 0) {
+        Fail("ftruncate", path);
+    }
+    ::close(fd);
+}
+
+}  // namespace velmora::bench

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace velmora::bench {
+
+// What a floor does besides the bare minimum. The bare floor (all false) is, for the probe:
+// open, one 10-byte read, close; for the strip: open, read the tail, write it at offset 2,
+// shorten, close, into a buffer made and touched once for the whole run. Each flag adds one of
+// the engine's own costs, so that rows between the bare floor and the engine show where the
+// difference comes from.
+struct FloorCalls {
+    bool lock = false;          // flock(LOCK_EX | LOCK_NB) after open, as the engine holds files
+    bool field_reads = false;   // the head read as the engine reads it: 2, 2, 2 and 4 bytes
+    bool size = false;          // fstat for the size, as the strip asks it
+    bool whole_tail = false;    // read the segment with the tail (what the engine keeps for undo)
+    bool fresh_buffer = false;  // a new[] buffer for every strip instead of one kept buffer
+};
+
+// Returns whether 10 bytes came back (the engine's answer is not reproduced).
+bool FloorProbe(const std::string& path, const FloorCalls& calls);
+
+// Cuts the bytes [2, tail_offset) from a file of size bytes. Aborts on any failure: the floor
+// has no logic, and a failing call would make its figure meaningless.
+void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
+                const FloorCalls& calls);
+
+// The peak of the kept buffer, for the runs that use it.
+void ReserveFloorBuffer(std::size_t size);
+
+}  // namespace velmora::bench
