@@ -17,8 +17,22 @@
 
 namespace {
 
+// Our folder for the whole run; never freed, since the exit handler that removes it runs after
+// static objects are gone.
+const std::string* folder = nullptr;
+
+void RemoveFolder() {
+    if (folder != nullptr) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*folder, ignored);
+    }
+}
+
+// Traps, so that libFuzzer reports the input; the folder goes first, since a trap skips the
+// exit handlers.
 [[noreturn]] void Violated(const char* what) {
     std::fprintf(stderr, "process_exif_fuzz: %s\n", what);
+    RemoveFolder();
     __builtin_trap();
 }
 
@@ -28,19 +42,14 @@ void Check(bool holds, const char* what) {
     }
 }
 
-// A folder of our own for the whole run, removed at exit. The name is never freed: the exit
-// handler that removes the folder runs after static objects are gone.
 const std::string& Folder() {
-    static const std::string* const folder = [] {
+    if (folder == nullptr) {
         std::string pattern =
             std::filesystem::temp_directory_path().string() + "/velmora-fuzz-XXXXXX";
         Check(::mkdtemp(pattern.data()) != nullptr, "cannot make a temporary folder");
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(Folder(), ignored);
-        });
-        return new std::string(pattern);
-    }();
+        folder = new std::string(pattern);
+        std::atexit(RemoveFolder);
+    }
     return *folder;
 }
 
