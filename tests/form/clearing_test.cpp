@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "engine/file_stream.h"
+#include "form_fixture.h"
+#include "support/jpeg_fixture.h"
+#include "support/param_name.h"
+
+namespace velmora::test {
+namespace {
+
+const std::string kFound = "发现隐私数据";
+const std::string kNotFound = "不含隐私数据";
+
+// The path of a row is its folder and its caption as given, letter case included.
+TEST_F(FormFixture, ClearingStripsEveryPhotoAndCountsAgain) {
+    const std::string a = Put("A.jpg", ExifJpeg());
+    const std::string b = Put("b.JPG", PlainJpeg());
+    const std::string c = Put("Photo.Jpeg", ExifJpeg());
+    Select({a, b, c});
+    ASSERT_EQ(Window().Caption(), Title(3, 2));
+
+    RemoveExif();
+
+    EXPECT_EQ(ReadFile(a).size(), ExifJpeg().size() - (kExifLength + 2));
+    EXPECT_EQ(ReadFile(b), PlainJpeg());
+    EXPECT_EQ(ReadFile(c).size(), ExifJpeg().size() - (kExifLength + 2));
+    EXPECT_EQ(Statuses(), std::vector<std::string>(3, kNotFound));
+    EXPECT_EQ(form_->FoundCount, 0);
+    // The title is rebuilt after every row.
+    EXPECT_EQ(TitlesSet(),
+              (std::vector<std::string>{Title(3, 2), Title(3, 0), Title(3, 0), Title(3, 0)}));
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+TEST_F(FormFixture, ClearingAnEmptyListDoesNothing) {
+    RemoveExif();
+    EXPECT_TRUE(TitlesSet().empty());
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+struct ClearCase {
+    const char* name;
+    std::string bytes;
+    bool remove_after_listing;
+    std::string after;  // the file's bytes after clearing
+    std::string status;
+};
+
+void PrintTo(const ClearCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class ClearTable : public FormFixture, public testing::WithParamInterface<ClearCase> {};
+
+TEST_P(ClearTable, StatusAndFileAfterClearing) {
+    const std::string path = Put("photo.jpg", GetParam().bytes);
+    Select({path});
+    if (GetParam().remove_after_listing) {
+        std::remove(path.c_str());
+    }
+
+    RemoveExif();
+
+    EXPECT_EQ(Statuses(), std::vector<std::string>{GetParam().status});
+    EXPECT_EQ(Window().Caption(), Title(1, GetParam().status == kFound ? 1 : 0));
+    if (GetParam().remove_after_listing) {
+        EXPECT_FALSE(FileExists(path));
+    } else {
+        EXPECT_EQ(ReadFile(path), GetParam().after);
+    }
+    EXPECT_TRUE(ErrorBoxes().empty());
+}
+
+const std::string kLengthPastTheEnd(
+    "\xFF\xD8\xFF\xE1\x01\x00"
+    "Exif\0\0abc",
+    13);
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, ClearTable,
+    testing::Values(
+        ClearCase{"ExifFirst", Soi() + ExifSegment(40) + Body(), false, Soi() + Body(), kNotFound},
+        ClearCase{"ExifBehindJfifUntouched", ExifBehindJfif(), false, ExifBehindJfif(), kNotFound},
+        // One command cuts one segment; the next Exif segment is found again.
+        ClearCase{"TwoExifSegments", Soi() + ExifSegment(40) + ExifSegment(60) + Body(), false,
+                  Soi() + ExifSegment(60) + Body(), kFound},
+        // The cut is refused, so the photo still reads as carrying Exif data.
+        ClearCase{"LengthPastTheEnd", kLengthPastTheEnd, false, kLengthPastTheEnd, kFound},
+        // The row stays, reading as free of Exif data.
+        ClearCase{"VanishedAfterListing", ExifJpeg(), true, "", kNotFound}),
+    RowName());
+
+struct HeldCase {
+    const char* name;
+    std::string held_bytes;
+    std::vector<std::string> titles;  // set during the second pass, one per row
+};
+
+void PrintTo(const HeldCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class HeldPhotoTable : public FormFixture, public testing::WithParamInterface<HeldCase> {};
+
+// A photo that cannot be opened when clearing: the first pass leaves it silently, the second
+// keeps its status (counted while it reads "found") and goes on to the last row, and the error
+// reaches the default handler once the rows are up to date.
+TEST_P(HeldPhotoTable, PassGoesOnAndTheErrorComesLast) {
+    const std::string a = Put("a.jpg", ExifJpeg());
+    const std::string held = Put("b.jpg", GetParam().held_bytes);
+    const std::string c = Put("c.jpg", ExifJpeg());
+    Select({a, held, c});
+    const std::vector<std::string> statuses_before = Statuses();
+    std::string error_text;
+    {
+        FileStream holder(held, FileStream::Mode::OpenExisting);
+        error_text = CannotOpenText(held);
+        RemoveExif();
+    }
+
+    EXPECT_EQ(Statuses(), (std::vector<std::string>{kNotFound, statuses_before[1], kNotFound}));
+    EXPECT_EQ(ReadFile(held), GetParam().held_bytes);
+    EXPECT_EQ(ReadFile(c).size(), ExifJpeg().size() - (kExifLength + 2));
+    std::vector<std::string> titles = {Window().Captions().front()};
+    titles.insert(titles.end(), GetParam().titles.begin(), GetParam().titles.end());
+    EXPECT_EQ(TitlesSet(), titles);
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].text, error_text + ".");
+    EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Photos, HeldPhotoTable,
+    testing::Values(HeldCase{"WithExif", ExifJpeg(), {Title(3, 0), Title(3, 1), Title(3, 1)}},
+                    HeldCase{"WithoutExif", PlainJpeg(), {Title(3, 0), Title(3, 0), Title(3, 0)}}),
+    RowName());
+
+TEST_F(FormFixture, OnlyTheFirstErrorOfTheSecondPassIsShown) {
+    const std::string first = Put("a.jpg", ExifJpeg());
+    const std::string second = Put("b.jpg", ExifJpeg());
+    Select({first, second});
+    std::string error_text;
+    {
+        FileStream hold_first(first, FileStream::Mode::OpenExisting);
+        FileStream hold_second(second, FileStream::Mode::OpenExisting);
+        error_text = CannotOpenText(first);
+        RemoveExif();
+    }
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].text, error_text + ".");
+    EXPECT_EQ(Window().Caption(), Title(2, 2));
+}
+
+TEST_F(FormFixture, EmptyingTheListAndAddingTheSamePhotosAgain) {
+    const std::vector<std::string> photos = {Put("a.jpg", ExifJpeg()), Put("b.jpg", PlainJpeg())};
+    Select(photos);
+
+    ClearList();
+    EXPECT_EQ(List().Count(), 0);
+    EXPECT_EQ(form_->PicCount(), 0);
+    EXPECT_EQ(form_->FoundCount, 0);
+    EXPECT_EQ(Window().Caption(), "Velmora");
+
+    Select(photos);
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(Window().Caption(), Title(2, 1));
+}
+
+}  // namespace
+}  // namespace velmora::test

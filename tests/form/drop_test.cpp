@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "engine/file_stream.h"
+#include "fake/fake_drop.h"
+#include "form_fixture.h"
+#include "support/param_name.h"
+
+namespace velmora::test {
+namespace {
+
+// Rows follow the shell's order; folders and other files are skipped; the title is not
+// rebuilt after a drop.
+TEST_F(FormFixture, DropAddsRowsInTheShellsOrder) {
+    Select({Put("first.jpg", ExifJpeg())});
+    MakeFolder(Path("folder.jpg"));
+    fake::FakeDrop drop({Put("c.jpg", ExifJpeg()), Put("a.jpg", PlainJpeg()), Path("folder.jpg"),
+                         Put("b.JPEG", ExifJpeg()), Put("d.png", ExifJpeg())});
+
+    EXPECT_TRUE(platform_.AppFake().DropFiles(drop, &List()));
+
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"first.jpg", "c.jpg", "a.jpg", "b.JPEG"}));
+    EXPECT_EQ(Statuses().back(), "发现隐私数据");
+    EXPECT_EQ(form_->PicCount(), 4);
+    EXPECT_EQ(form_->FoundCount, 3);
+    EXPECT_EQ(drop.FinishCalls(), 1);
+    EXPECT_EQ(drop.IndexesRead(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(drop.BufferSizes(), std::vector<unsigned>(5, 256));
+    EXPECT_EQ(TitlesSet(), std::vector<std::string>{Title(1, 1)});
+}
+
+struct DropTarget {
+    const char* name;
+    ui::AppMessage::Kind kind;
+    int window;  // 0 the form, 1 the list, 2 a window that is not ours
+    bool taken;
+};
+
+void PrintTo(const DropTarget& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class DropTargetTable : public FormFixture, public testing::WithParamInterface<DropTarget> {};
+
+TEST_P(DropTargetTable, OnlyDropsOnOurWindowsAreTaken) {
+    ui::Window* const windows[] = {&Window(), &List(), nullptr};
+    fake::FakeDrop drop({Put("a.jpg", ExifJpeg())});
+    ui::AppMessage message;
+    message.kind = GetParam().kind;
+    message.window = windows[GetParam().window];
+    message.drop = &drop;
+
+    const bool handled = platform_.AppFake().Deliver(message);
+
+    EXPECT_EQ(handled, GetParam().taken);
+    EXPECT_EQ(List().Count(), GetParam().taken ? 1 : 0);
+    EXPECT_EQ(drop.FinishCalls(), GetParam().taken ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, DropTargetTable,
+    testing::Values(DropTarget{"OnTheForm", ui::AppMessage::Kind::DropFiles, 0, true},
+                    DropTarget{"OnTheList", ui::AppMessage::Kind::DropFiles, 1, true},
+                    DropTarget{"OnAnotherWindow", ui::AppMessage::Kind::DropFiles, 2, false},
+                    DropTarget{"OtherMessageForTheList", ui::AppMessage::Kind::Other, 1, false}),
+    RowName());
+
+// A photo that cannot be opened: the drop is released, the names after it are not read, the
+// message stays unhandled and the error reaches the default handler's box.
+TEST_F(FormFixture, UnopenablePhotoEndsTheDropWithTheErrorBox) {
+    const std::string held = Put("b.jpg", ExifJpeg());
+    fake::FakeDrop drop({Put("a.jpg", PlainJpeg()), held, Put("c.jpg", ExifJpeg())});
+    std::string error_text;
+    bool handled = true;
+    {
+        FileStream holder(held, FileStream::Mode::OpenExisting);
+        error_text = CannotOpenText(held);
+        handled = platform_.AppFake().DropFiles(drop, &List());
+    }
+
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(drop.FinishCalls(), 1);
+    EXPECT_EQ(drop.IndexesRead(), (std::vector<unsigned>{0, 1}));
+    EXPECT_EQ(Captions(), std::vector<std::string>{"a.jpg"});
+    EXPECT_EQ(form_->PicCount(), 1);
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].text, error_text + ".");
+    EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
+    EXPECT_TRUE(TitlesSet().empty());
+}
+
+// The shell hands a name into a buffer of 256 characters: a longer path arrives cut, without
+// its extension, and is skipped.
+TEST_F(FormFixture, DroppedNamesAreCutTo255Characters) {
+    const std::size_t folder = Path("").size();
+    const std::string fits = Put(std::string(255 - folder - 4, 'a') + ".jpg", ExifJpeg());
+    const std::string cut = Put(std::string(256 - folder - 4, 'b') + ".jpg", ExifJpeg());
+    ASSERT_EQ(fits.size(), 255u);
+
+    EXPECT_TRUE(Drop({cut, fits}, &List()));
+    EXPECT_EQ(List().Count(), 1);
+    EXPECT_EQ(Folders(), std::vector<std::string>{Path("")});
+    EXPECT_EQ(Captions()[0].size(), 255 - folder);
+}
+
+TEST_F(FormFixture, AfterClosingDropsTakeNothing) {
+    Window().Close();
+    fake::FakeDrop drop({Put("a.jpg", ExifJpeg())});
+    platform_.AppFake().DropFiles(drop, &List());
+    EXPECT_EQ(List().Count(), 0);
+    EXPECT_EQ(drop.FinishCalls(), 1);
+    EXPECT_TRUE(drop.IndexesRead().empty());
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,24 @@
+#include "fake/event_boundary.h"
+
+#include <exception>
+
+namespace velmora::fake {
+
+void EventBoundary::Call(const std::function<void()>& handler) {
+    if (!handler) {
+        return;
+    }
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        if (error_handler_) {
+            error_handler_(error);
+        } else {
+            uncaught_.push_back(error.what());
+        }
+    } catch (...) {
+        uncaught_.push_back("(an error that is no std::exception)");
+    }
+}
+
+}  // namespace velmora::fake

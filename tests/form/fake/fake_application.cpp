@@ -1,0 +1,67 @@
+#include "fake/fake_application.h"
+
+#include <stdexcept>
+
+namespace velmora::fake {
+
+std::unique_ptr<ui::Form> FakeApplication::CreateForm(const ui::FormLayout& layout) {
+    auto form = std::make_unique<FakeForm>(layout, log_, boundary_, [this](FakeForm& gone) {
+        if (main_form_ == &gone) {
+            main_form_ = nullptr;
+        }
+    });
+    if (main_form_ == nullptr) {
+        main_form_ = form.get();
+    }
+    log_.Add("CreateForm " + layout.name);
+    return form;
+}
+
+void FakeApplication::SetOnMessage(ui::MessageHook hook) {
+    log_.Add(hook ? "SetOnMessage" : "SetOnMessage(none)");
+    hook_ = std::move(hook);
+}
+
+void FakeApplication::SetOnException(ui::ErrorHandler handler) {
+    has_error_handler_ = static_cast<bool>(handler);
+    boundary_.SetErrorHandler(std::move(handler));
+}
+
+void FakeApplication::Run() {
+    ++run_calls_;
+    if (run_script_) {
+        run_script_();
+    }
+    if (main_form_ != nullptr && main_form_->CloseCalls() == 0) {
+        main_form_->Close();
+    }
+}
+
+void FakeApplication::ShowErrorBox(const std::string& text, const std::string& caption) {
+    error_boxes_.push_back({text, caption});
+}
+
+bool FakeApplication::Deliver(ui::AppMessage& message) {
+    bool handled = false;
+    if (hook_) {
+        boundary_.Call([this, &message, &handled] { hook_(message, handled); });
+    }
+    return handled;
+}
+
+bool FakeApplication::DropFiles(FakeDrop& drop, ui::Window* target) {
+    ui::AppMessage message;
+    message.kind = ui::AppMessage::Kind::DropFiles;
+    message.window = target;
+    message.drop = &drop;
+    return Deliver(message);
+}
+
+FakeForm& FakeApplication::MainForm() {
+    if (main_form_ == nullptr) {
+        throw std::logic_error("no main form");
+    }
+    return *main_form_;
+}
+
+}  // namespace velmora::fake

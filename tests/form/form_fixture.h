@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fake/fake_platform.h"
+#include "form/UnitMain.h"
+#include "support/temp_dir.h"
+
+namespace velmora::test {
+
+// Photo heads used by the window tests.
+std::string ExifJpeg();   // Exif APP1 first, segment length kExifLength
+std::string PlainJpeg();  // JFIF APP0 first, no Exif
+std::string ExifBehindJfif();
+constexpr std::size_t kExifLength = 102;  // L of ExifJpeg(): payload 100 + its 2 length bytes
+
+// "Velmora---共<files>个文件，其中<found>个发现隐私信息"
+std::string Title(int files, int found);
+
+// The error a photo that is held open elsewhere raises, as ProcessExif reports it.
+std::string CannotOpenText(const std::string& path);
+
+// A main window on the fake platform in a fresh temporary folder, with the default error
+// handler installed as the program's start-up installs it. SortAscending starts false.
+class FormFixture : public testing::Test {
+  protected:
+    FormFixture();
+    ~FormFixture() override;
+
+    // Writes a file in the folder and answers its path.
+    std::string Put(const std::string& name, const std::string& bytes);
+    std::string Path(const std::string& name) const { return dir_ / name; }
+
+    void Select(const std::vector<std::string>& paths);
+    void CancelSelect();
+    // Drops the paths on a window (nullptr: not one of ours); answers Handled.
+    bool Drop(const std::vector<std::string>& paths, ui::Window* target);
+    void RemoveExif() { Window().FindFakeButton("btnRemoveExif").Click(); }
+    void ClearList() { Window().FindFakeButton("btnClearList").Click(); }
+
+    fake::FakeForm& Window() { return platform_.AppFake().MainForm(); }
+    fake::FakeListView& List() { return Window().FindFakeListView("lvPicList"); }
+    std::vector<std::string> Captions() { return List().Captions(); }
+    std::vector<std::string> Statuses() { return List().Column(0); }
+    std::vector<std::string> Folders() { return List().Column(1); }
+    // The captions set on the window so far.
+    const std::vector<std::string>& TitlesSet() { return Window().Captions(); }
+    const std::vector<fake::FakeApplication::ErrorBox>& ErrorBoxes() {
+        return platform_.AppFake().ErrorBoxes();
+    }
+
+    TempDir dir_;
+    fake::FakePlatform platform_;
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace velmora::test

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/file_stream.h"
+#include "fake/fake_platform.h"
+#include "form/run_velmora.h"
+#include "form_fixture.h"
+#include "support/param_name.h"
+
+namespace velmora::test {
+namespace {
+
+using ShowCommand = ui::ShowCommand;
+
+const std::string kMakerAddress = VELMORA_TEST_MAKER_URL;
+const std::string kClosingPage =
+    std::string("http://") + VELMORA_TEST_CLOSING_HOST + "/m/userrunb.php?Velmora_1.00";
+
+TEST_F(FormFixture, LinkLabelFollowsThePointer) {
+    fake::FakeLabel& label = Window().FindFakeLabel("lblURL");
+    const ui::Color teal{0, 128, 128};
+    EXPECT_EQ(label.FontColor(), teal);
+
+    label.MouseEnter();
+    EXPECT_EQ(label.FontColor(), (ui::Color{0, 0, 255}));
+    EXPECT_EQ(label.FontStyle(), ui::FontStyle::Underline);
+
+    label.MouseLeave();
+    EXPECT_EQ(label.FontColor(), teal);
+    EXPECT_EQ(label.FontStyle(), ui::FontStyle::Plain);
+}
+
+// A double click delivers a click and then the double click: the page opens twice.
+TEST_F(FormFixture, LinkLabelOpensTheMakersPage) {
+    fake::FakeLabel& label = Window().FindFakeLabel("lblURL");
+    label.Click();
+    ASSERT_EQ(platform_.ShellFake().OpenedAddresses().size(), 1u);
+    EXPECT_EQ(platform_.ShellFake().OpenedAddresses()[0].address, kMakerAddress);
+    EXPECT_EQ(platform_.ShellFake().OpenedAddresses()[0].show, ShowCommand::Show);
+
+    label.DoubleClick();
+    ASSERT_EQ(platform_.ShellFake().OpenedAddresses().size(), 3u);
+    for (const auto& opened : platform_.ShellFake().OpenedAddresses()) {
+        EXPECT_EQ(opened.address, kMakerAddress);
+        EXPECT_EQ(opened.show, ShowCommand::Show);
+    }
+}
+
+TEST_F(FormFixture, ClosingReleasesTheListAndOpensTheClosingPageOnce) {
+    Select({Put("a.jpg", ExifJpeg())});
+    Window().Close();
+    EXPECT_EQ(form_->PicCount(), 0);
+    Window().Close();
+
+    ASSERT_EQ(platform_.ShellFake().OpenedAddresses().size(), 1u);
+    EXPECT_EQ(platform_.ShellFake().OpenedAddresses()[0].address, kClosingPage);
+    EXPECT_EQ(platform_.ShellFake().OpenedAddresses()[0].show, ShowCommand::ShowMaximized);
+}
+
+struct CreateCase {
+    const char* name;
+    bool filter_present;
+    std::vector<std::string> calls;
+};
+
+void PrintTo(const CreateCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class FormCreateTable : public testing::TestWithParam<CreateCase> {};
+
+TEST_P(FormCreateTable, PreparesIconsAndDropsInOrder) {
+    fake::FakePlatform platform;
+    platform.ShellFake().SetMessageFilterPresent(GetParam().filter_present);
+    TForm1 form(platform);
+
+    EXPECT_EQ(platform.Log().Entries(), GetParam().calls);
+    fake::FakeForm& window = platform.AppFake().MainForm();
+    EXPECT_EQ(window.FindFakeImageList("ImageListSystem").SharedHandle(),
+              platform.ShellFake().SystemListHandle());
+    EXPECT_TRUE(window.AcceptsDrops());
+    EXPECT_TRUE(window.FindFakeListView("lvPicList").AcceptsDrops());
+    EXPECT_TRUE(platform.AppFake().HasMessageHook());
+    EXPECT_EQ(form.PicCount(), 0);
+    EXPECT_EQ(window.Caption(), "Velmora");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MessageFilter, FormCreateTable,
+    testing::Values(CreateCase{"Present",
+                               true,
+                               {"CreateForm Form1", "SystemSmallImageList", "ShareHandle",
+                                "LookupMessageFilter", "Allow CopyGlobalData", "Allow DropFiles",
+                                "ReleaseMessageFilter", "AcceptDroppedFiles Form1",
+                                "AcceptDroppedFiles lvPicList", "SetOnMessage"}},
+                    CreateCase{"Absent",
+                               false,
+                               {"CreateForm Form1", "SystemSmallImageList", "ShareHandle",
+                                "LookupMessageFilter", "AcceptDroppedFiles Form1",
+                                "AcceptDroppedFiles lvPicList", "SetOnMessage"}}),
+    RowName());
+
+// The start-up: the window is shown, the message loop runs with Form1 set, an error that a
+// drop lets out reaches the default handler's box, and closing opens the closing page.
+TEST(RunVelmora, RunsTheWindowUntilItCloses) {
+    SortAscending = false;
+    TempDir dir;
+    const std::string held = dir / "held.jpg";
+    WriteFile(held, ExifJpeg());
+    fake::FakePlatform platform;
+    platform.AppFake().SetExeName("/usr/lib/velmora/VELMORA.EXE");
+    TForm1* running = nullptr;
+    int shown = 0;
+    std::string error_text;
+    platform.AppFake().SetRunScript([&] {
+        running = Form1;
+        shown = platform.AppFake().MainForm().ShowCalls();
+        FileStream holder(held, FileStream::Mode::OpenExisting);
+        error_text = CannotOpenText(held);
+        fake::FakeDrop drop({held});
+        platform.AppFake().DropFiles(drop, &platform.AppFake().MainForm());
+    });
+
+    EXPECT_EQ(RunVelmora(platform), 0);
+
+    EXPECT_NE(running, nullptr);
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(platform.AppFake().RunCalls(), 1);
+    ASSERT_EQ(platform.AppFake().ErrorBoxes().size(), 1u);
+    EXPECT_EQ(platform.AppFake().ErrorBoxes()[0].text, error_text + ".");
+    EXPECT_EQ(platform.AppFake().ErrorBoxes()[0].caption, "Velmora");
+    ASSERT_EQ(platform.ShellFake().OpenedAddresses().size(), 1u);
+    EXPECT_EQ(platform.ShellFake().OpenedAddresses()[0].address, kClosingPage);
+    // The hook does not outlive the window.
+    EXPECT_FALSE(platform.AppFake().HasMessageHook());
+    EXPECT_TRUE(platform.AppFake().UncaughtErrors().empty());
+}
+
+}  // namespace
+}  // namespace velmora::test
