@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "ui/application.h"
+
+namespace ui::win {
+
+// Where the system calls into C++ (window procedures, the message loop, dialog hooks) no
+// exception may pass. Every call into window logic goes through Call, which hands whatever
+// escapes to the application's error handler and carries on.
+class ErrorBoundary {
+  public:
+    void SetHandler(ErrorHandler handler) { handler_ = std::move(handler); }
+
+    // Runs action; false when an error escaped it (it has been reported).
+    bool Call(const std::function<void()>& action) noexcept;
+    // Reports the exception being handled; call it only inside a catch block.
+    void ReportCurrent() noexcept;
+
+  private:
+    void Report(const std::exception& error) noexcept;
+
+    ErrorHandler handler_;
+};
+
+}  // namespace ui::win

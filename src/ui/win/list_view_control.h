@@ -1,0 +1,63 @@
+#pragma once
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include <string>
+
+#include "ui/win/native_window.h"
+
+namespace ui::win {
+
+// The system list view control: one line per message, nothing owned.
+class ListViewControl : public NativeWindow {
+  public:
+    using NativeWindow::NativeWindow;
+
+    int InsertColumn(int index, const LVCOLUMNA& column) const {
+        return static_cast<int>(
+            SendMsg(LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), ToParam(&column)));
+    }
+    int ColumnWidth(int index) const {
+        return static_cast<int>(SendMsg(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(index)));
+    }
+    void SetExtendedStyle(DWORD mask, DWORD style) const {
+        SendMsg(LVM_SETEXTENDEDLISTVIEWSTYLE, mask, static_cast<LPARAM>(style));
+    }
+    DWORD ExtendedStyle() const {
+        return static_cast<DWORD>(SendMsg(LVM_GETEXTENDEDLISTVIEWSTYLE));
+    }
+    void SetImageList(HIMAGELIST images, int which) const {
+        SendMsg(LVM_SETIMAGELIST, static_cast<WPARAM>(which), reinterpret_cast<LPARAM>(images));
+    }
+    HIMAGELIST ImageList(int which) const {
+        return reinterpret_cast<HIMAGELIST>(SendMsg(LVM_GETIMAGELIST, static_cast<WPARAM>(which)));
+    }
+    int InsertItem(const LVITEMA& item) const {
+        return static_cast<int>(SendMsg(LVM_INSERTITEMA, 0, ToParam(&item)));
+    }
+    bool SetItem(const LVITEMA& item) const {
+        return SendMsg(LVM_SETITEMA, 0, ToParam(&item)) != FALSE;
+    }
+    bool SetItemText(int index, const LVITEMA& item) const {
+        return SendMsg(LVM_SETITEMTEXTA, static_cast<WPARAM>(index), ToParam(&item)) != FALSE;
+    }
+    bool GetItem(LVITEMA& item) const {
+        return SendMsg(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) != FALSE;
+    }
+    int ItemCount() const { return static_cast<int>(SendMsg(LVM_GETITEMCOUNT)); }
+    bool DeleteAllItems() const { return SendMsg(LVM_DELETEALLITEMS) != FALSE; }
+    bool SortItems(PFNLVCOMPARE compare, LPARAM param) const {
+        return SendMsg(LVM_SORTITEMS, static_cast<WPARAM>(param),
+                       reinterpret_cast<LPARAM>(compare)) != FALSE;
+    }
+    HWND Header() const { return reinterpret_cast<HWND>(SendMsg(LVM_GETHEADER)); }
+
+  private:
+    template <class T>
+    static LPARAM ToParam(const T* data) {
+        return reinterpret_cast<LPARAM>(data);
+    }
+};
+
+}  // namespace ui::win

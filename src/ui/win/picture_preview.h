@@ -1,0 +1,38 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+namespace Gdiplus {
+class Bitmap;
+}
+
+namespace ui::win {
+
+// The picture pane of the open dialog: the selected JPEG, decoded by GDI+ and scaled down to
+// fit the pane, with its size in pixels under it. The file is read into memory and released
+// at once, so the preview never keeps a photo open.
+class PicturePreview {
+  public:
+    PicturePreview();
+    ~PicturePreview();
+    PicturePreview(const PicturePreview&) = delete;
+    PicturePreview& operator=(const PicturePreview&) = delete;
+
+    // Shows the picture of path, fitted into a pane of the given size; shows nothing when the
+    // name is not a JPEG's or the file does not decode.
+    void Load(const std::string& path, SIZE pane);
+    void Draw(HDC dc, const RECT& pane) const;
+
+    bool HasPicture() const { return thumbnail_ != nullptr; }
+    SIZE PictureSize() const { return picture_size_; }
+
+  private:
+    ULONG_PTR token_ = 0;
+    std::unique_ptr<Gdiplus::Bitmap> thumbnail_;
+    SIZE picture_size_{0, 0};
+};
+
+}  // namespace ui::win

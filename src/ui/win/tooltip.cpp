@@ -1,0 +1,46 @@
+#include "ui/win/tooltip.h"
+
+#include <commctrl.h>
+
+#include <stdexcept>
+
+namespace ui::win {
+
+namespace {
+
+// Wide enough for the longest hint line; lines break only where the hint has "\n".
+constexpr int kMaxTipWidth = 600;
+
+}  // namespace
+
+Tooltip::Tooltip(HWND owner) : owner_(owner) {
+    window_.Attach(::CreateWindowExA(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(owner, GWLP_HINSTANCE)), nullptr));
+    if (window_.Handle() == nullptr) {
+        throw std::runtime_error("cannot create the tooltip control");
+    }
+}
+
+Tooltip::~Tooltip() {
+    if (window_.Exists()) {
+        window_.Destroy();
+    }
+}
+
+void Tooltip::Add(HWND tool, const std::string& text) {
+    if (text.find('\n') != std::string::npos) {
+        window_.SendMsg(TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+    }
+    TTTOOLINFOA info{};
+    // The oldest layout of the record, which every version of the control accepts.
+    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.hwnd = owner_;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = const_cast<char*>(text.c_str());
+    window_.SendMsg(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+}  // namespace ui::win

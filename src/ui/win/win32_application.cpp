@@ -1,0 +1,90 @@
+#include "ui/win/win32_application.h"
+
+#include <shellapi.h>
+
+#include <optional>
+#include <vector>
+
+#include "ui/win/win32_drop.h"
+#include "ui/win/win32_form.h"
+
+namespace ui::win {
+
+std::string Win32Application::ExeName() const {
+    std::vector<char> path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            return std::string(path.data(), length);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::unique_ptr<Form> Win32Application::CreateForm(const FormLayout& layout) {
+    const bool main = !has_main_form_;
+    auto form = std::make_unique<Win32Form>(instance_, layout, errors_, windows_, main);
+    has_main_form_ = true;
+    return form;
+}
+
+void Win32Application::Run() {
+    if (!has_main_form_) {
+        return;
+    }
+    MSG message{};
+    while (!terminated_) {
+        const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            terminated_ = true;
+            break;
+        }
+        Dispatch(message);
+    }
+}
+
+bool Win32Application::ProcessMessages() {
+    MSG message{};
+    while (!terminated_ && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            terminated_ = true;
+            break;
+        }
+        Dispatch(message);
+    }
+    return !terminated_;
+}
+
+void Win32Application::Dispatch(MSG& message) {
+    std::optional<Win32Drop> drop;
+    if (hook_) {
+        AppMessage seen;
+        if (message.message == WM_DROPFILES) {
+            drop.emplace(reinterpret_cast<HDROP>(message.wParam));
+            seen.kind = AppMessage::Kind::DropFiles;
+            seen.drop = &*drop;
+        }
+        seen.window = windows_.Find(message.hwnd);
+        bool handled = false;
+        // A hook that fails has not handled its message, whatever it said before failing.
+        if (errors_.Call([&] { hook_(seen, handled); }) && handled) {
+            return;
+        }
+    }
+    HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root == nullptr || windows_.Find(root) == nullptr || !::IsDialogMessageA(root, &message)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageA(&message);
+    }
+    // Nobody took the drop: release it rather than leak it.
+    if (drop && !drop->Finished()) {
+        drop->Finish();
+    }
+}
+
+void Win32Application::ShowErrorBox(const std::string& text, const std::string& caption) {
+    ::MessageBoxA(::GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+}  // namespace ui::win

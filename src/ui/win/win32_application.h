@@ -1,0 +1,59 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/application.h"
+#include "ui/win/error_boundary.h"
+#include "ui/win/window_registry.h"
+
+namespace ui::win {
+
+// The application object: builds forms, runs the thread's message loop with the message hook
+// in front of dispatching, and hands every error that escapes window logic to one handler.
+class Win32Application : public Application {
+  public:
+    explicit Win32Application(HINSTANCE instance) : instance_(instance) {}
+
+    std::string ExeName() const override;
+    std::unique_ptr<Form> CreateForm(const FormLayout& layout) override;
+    void SetOnMessage(MessageHook hook) override { hook_ = std::move(hook); }
+    void SetOnException(ErrorHandler handler) override { errors_.SetHandler(std::move(handler)); }
+    void Run() override;
+    void ShowErrorBox(const std::string& text, const std::string& caption) override;
+
+    // Handles every message already waiting, as Run would, and returns; false once the loop
+    // has been told to end.
+    bool ProcessMessages();
+    // Takes messages as Run does until done() answers true; false when it has not within
+    // timeout_ms or the loop has been told to end.
+    template <class Done>
+    bool ProcessUntil(Done done, DWORD timeout_ms = 10000) {
+        const DWORD start = ::GetTickCount();
+        while (!done()) {
+            if (!ProcessMessages() || ::GetTickCount() - start > timeout_ms) {
+                return false;
+            }
+            if (!done()) {
+                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            }
+        }
+        return true;
+    }
+
+    ErrorBoundary& Errors() { return errors_; }
+
+  private:
+    void Dispatch(MSG& message);
+
+    HINSTANCE instance_;
+    ErrorBoundary errors_;
+    WindowRegistry windows_;
+    MessageHook hook_;
+    bool has_main_form_ = false;
+    bool terminated_ = false;
+};
+
+}  // namespace ui::win

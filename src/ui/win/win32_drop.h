@@ -1,0 +1,28 @@
+#pragma once
+
+#include <shellapi.h>
+#include <windows.h>
+
+#include <string>
+
+#include "ui/drop.h"
+
+namespace ui::win {
+
+// The files of one WM_DROPFILES message, read through the shell's drop handle.
+class Win32Drop : public Drop {
+  public:
+    explicit Win32Drop(HDROP drop) : drop_(drop) {}
+
+    unsigned Count() override;
+    std::string Name(unsigned index, unsigned buffer_size) override;
+    void Finish() override;
+
+    bool Finished() const { return finished_; }
+
+  private:
+    HDROP drop_;
+    bool finished_ = false;
+};
+
+}  // namespace ui::win

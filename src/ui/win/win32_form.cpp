@@ -1,0 +1,307 @@
+#include "ui/win/win32_form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace ui::win {
+
+namespace {
+
+constexpr char kClassName[] = "VelmoraForm";
+constexpr int kFirstListViewId = 100;
+constexpr int kFirstButtonId = 200;
+constexpr int kFirstLabelId = 300;
+
+template <class Component>
+Component& Named(const std::map<std::string, std::unique_ptr<Component>>& components,
+                 const std::string& name) {
+    const auto found = components.find(name);
+    if (found == components.end()) {
+        throw std::out_of_range("no component named " + name);
+    }
+    return *found->second;
+}
+
+void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXA existing{};
+    existing.cbSize = sizeof existing;
+    if (::GetClassInfoExA(instance, kClassName, &existing)) {
+        return;
+    }
+    WNDCLASSEXA form{};
+    form.cbSize = sizeof form;
+    form.lpfnWndProc = procedure;
+    form.hInstance = instance;
+    form.hIcon = ::LoadIconA(instance, "MAINICON");
+    if (form.hIcon == nullptr) {
+        form.hIcon = ::LoadIconA(nullptr, IDI_APPLICATION);
+    }
+    form.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    form.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
+    form.lpszClassName = kClassName;
+    if (::RegisterClassExA(&form) == 0) {
+        throw std::runtime_error("cannot register the form's window class");
+    }
+}
+
+}  // namespace
+
+Win32Form::Win32Form(HINSTANCE instance, const FormLayout& layout, ErrorBoundary& errors,
+                     WindowRegistry& windows, bool main)
+    : errors_(errors), windows_(windows), main_(main), font_(layout.font) {
+    CreateWindowFor(instance, layout);
+    try {
+        CreateControls(layout);
+        if (layout.show_hints) {
+            AddHints(layout);
+        }
+    } catch (...) {
+        window_.Destroy();
+        throw;
+    }
+}
+
+Win32Form::~Win32Form() {
+    // Going with the object is not being closed: the message loop is not told to end.
+    main_ = false;
+    if (window_.Exists()) {
+        window_.Destroy();
+    }
+}
+
+void Win32Form::CreateWindowFor(HINSTANCE instance, const FormLayout& layout) {
+    RegisterFormClass(instance, &Win32Form::Procedure);
+    RECT frame{0, 0, layout.client_width, layout.client_height};
+    ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    // The procedure learns this object from the creation parameter and keeps window_ set.
+    if (::CreateWindowExA(kExStyle, kClassName, layout.caption.c_str(), kStyle, left, top, width,
+                          height, nullptr, nullptr, instance, this) == nullptr) {
+        throw std::runtime_error("cannot create the window " + layout.name);
+    }
+    windows_.Add(window_.Handle(), *this);
+}
+
+void Win32Form::CreateControls(const FormLayout& layout) {
+    for (const ImageListLayout& images : layout.image_lists) {
+        image_lists_[images.name] = std::make_unique<Win32ImageList>();
+    }
+    // Created in tab order: the keyboard walks the controls in the order they were made.
+    struct Entry {
+        int tab_order;
+        const ListViewLayout* list_view;
+        const ButtonLayout* button;
+    };
+    std::vector<Entry> entries;
+    for (const ListViewLayout& list_view : layout.list_views) {
+        entries.push_back({list_view.tab_order, &list_view, nullptr});
+    }
+    for (const ButtonLayout& button : layout.buttons) {
+        entries.push_back({button.tab_order, nullptr, &button});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.tab_order < b.tab_order; });
+    int next_list_view_id = kFirstListViewId;
+    int next_button_id = kFirstButtonId;
+    for (const Entry& entry : entries) {
+        if (entry.list_view != nullptr) {
+            const ListViewLayout& list = *entry.list_view;
+            const auto images = std::find_if(layout.image_lists.begin(), layout.image_lists.end(),
+                                             [&](const ImageListLayout& candidate) {
+                                                 return candidate.name == list.small_images;
+                                             });
+            const bool shared = images != layout.image_lists.end() && images->share_images;
+            auto control = std::make_unique<Win32ListView>(window_.Handle(), next_list_view_id++,
+                                                           list, shared);
+            NativeWindow(control->Handle()).SetFont(font_.Handle(), false);
+            windows_.Add(control->Handle(), *control);
+            if (images != layout.image_lists.end()) {
+                image_lists_.at(images->name)->ShowIn(*control);
+            }
+            list_views_[list.name] = std::move(control);
+        } else {
+            const ButtonLayout& button = *entry.button;
+            auto control =
+                std::make_unique<Win32Button>(window_.Handle(), next_button_id++, button);
+            NativeWindow(control->Handle()).SetFont(font_.Handle(), false);
+            buttons_[button.name] = std::move(control);
+        }
+    }
+    int next_label_id = kFirstLabelId;
+    for (const LabelLayout& label : layout.labels) {
+        labels_[label.name] =
+            std::make_unique<Win32Label>(window_.Handle(), next_label_id++, label, errors_);
+    }
+    for (const OpenDialogLayout& dialog : layout.open_dialogs) {
+        open_dialogs_[dialog.name] =
+            std::make_unique<Win32OpenPictureDialog>(window_.Handle(), dialog, errors_);
+    }
+}
+
+void Win32Form::AddHints(const FormLayout& layout) {
+    tooltip_ = std::make_unique<Tooltip>(window_.Handle());
+    NativeWindow(tooltip_->Handle()).SetFont(font_.Handle(), false);
+    for (const ButtonLayout& button : layout.buttons) {
+        if (!button.hint.empty()) {
+            tooltip_->Add(buttons_.at(button.name)->Handle(), button.hint);
+        }
+    }
+    for (const ListViewLayout& list : layout.list_views) {
+        if (!list.hint.empty()) {
+            tooltip_->Add(list_views_.at(list.name)->Handle(), list.hint);
+        }
+    }
+}
+
+Button& Win32Form::FindButton(const std::string& name) {
+    return Named(buttons_, name);
+}
+
+Label& Win32Form::FindLabel(const std::string& name) {
+    return Named(labels_, name);
+}
+
+ListView& Win32Form::FindListView(const std::string& name) {
+    return Named(list_views_, name);
+}
+
+ImageList& Win32Form::FindImageList(const std::string& name) {
+    return Named(image_lists_, name);
+}
+
+OpenPictureDialog& Win32Form::FindOpenDialog(const std::string& name) {
+    return Named(open_dialogs_, name);
+}
+
+void Win32Form::Show() {
+    window_.Show(SW_SHOW);
+    window_.Update();
+    HWND first = ::GetNextDlgTabItem(window_.Handle(), nullptr, FALSE);
+    if (first != nullptr) {
+        ::SetFocus(first);
+    }
+}
+
+LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+        auto* form =
+            static_cast<Win32Form*>(reinterpret_cast<const CREATESTRUCTA*>(l)->lpCreateParams);
+        form->window_.Attach(window);
+        form->window_.SetUserData(reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<Win32Form*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return ::DefWindowProcA(window, message, w, l);
+    }
+    return form->Handle(message, w, l);
+}
+
+LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
+    HWND window = window_.Handle();
+    switch (message) {
+        case WM_COMMAND:
+            return Command(w, l);
+        case WM_NOTIFY:
+            return Notify(*reinterpret_cast<const NMHDR*>(l));
+        case DM_GETDEFID:
+            return DefaultButton();
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(font_.Handle());
+        case WM_CTLCOLORSTATIC:
+            for (const auto& label : labels_) {
+                if (label.second->Handle() == reinterpret_cast<HWND>(l)) {
+                    return reinterpret_cast<LRESULT>(
+                        label.second->Colour(reinterpret_cast<HDC>(w)));
+                }
+            }
+            break;
+        case WM_ACTIVATE:
+            // Give the keyboard back to the control that had it, after a dialog for example.
+            if (LOWORD(w) == WA_INACTIVE) {
+                HWND focus = ::GetFocus();
+                if (focus != nullptr && ::IsChild(window, focus)) {
+                    last_focus_ = focus;
+                }
+            } else if (last_focus_ != nullptr && ::IsWindow(last_focus_)) {
+                ::SetFocus(last_focus_);
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            Close();
+            return 0;
+        case WM_DESTROY:
+            if (main_) {
+                ::PostQuitMessage(0);
+            }
+            break;
+        case WM_NCDESTROY:
+            Forget();
+            break;
+        default:
+            break;
+    }
+    return ::DefWindowProcA(window, message, w, l);
+}
+
+LRESULT Win32Form::Command(WPARAM w, LPARAM l) {
+    if (HIWORD(w) != BN_CLICKED) {
+        return 0;
+    }
+    HWND from = reinterpret_cast<HWND>(l);
+    for (const auto& button : buttons_) {
+        if (button.second->Handle() == from) {
+            errors_.Call([&] { button.second->Clicked(); });
+            break;
+        }
+    }
+    return 0;
+}
+
+LRESULT Win32Form::Notify(const NMHDR& header) {
+    if (header.code != LVN_COLUMNCLICK) {
+        return 0;
+    }
+    for (const auto& list_view : list_views_) {
+        if (list_view.second->Handle() == header.hwndFrom) {
+            const int column = reinterpret_cast<const NMLISTVIEW&>(header).iSubItem;
+            errors_.Call([&] { list_view.second->ColumnClicked(column); });
+            break;
+        }
+    }
+    return 0;
+}
+
+LRESULT Win32Form::DefaultButton() const {
+    // Enter presses the button that has the keyboard; there is no other default button.
+    HWND focus = ::GetFocus();
+    for (const auto& button : buttons_) {
+        if (button.second->Handle() == focus) {
+            return MAKELRESULT(::GetDlgCtrlID(focus), DC_HASDEFID);
+        }
+    }
+    return 0;
+}
+
+void Win32Form::Close() {
+    if (on_close_) {
+        errors_.Call(on_close_);
+    }
+    window_.Destroy();
+}
+
+void Win32Form::Forget() {
+    for (const auto& list_view : list_views_) {
+        windows_.Remove(list_view.second->Handle());
+    }
+    windows_.Remove(window_.Handle());
+    window_.SetUserData(0);
+}
+
+}  // namespace ui::win

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/form.h"
+#include "ui/form_layout.h"
+#include "ui/win/error_boundary.h"
+#include "ui/win/gdi_font.h"
+#include "ui/win/native_window.h"
+#include "ui/win/tooltip.h"
+#include "ui/win/win32_button.h"
+#include "ui/win/win32_image_list.h"
+#include "ui/win/win32_label.h"
+#include "ui/win/win32_list_view.h"
+#include "ui/win/win32_open_picture_dialog.h"
+#include "ui/win/window_registry.h"
+
+namespace ui::win {
+
+// A top-level window built from a FormLayout: fixed single border, client area of the layout's
+// size centred on the desktop, the layout's font on every control, controls in tab order.
+class Win32Form : public Form {
+  public:
+    static constexpr DWORD kStyle =
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    static constexpr DWORD kExStyle = WS_EX_CONTROLPARENT;
+
+    // main: closing this form ends the message loop.
+    Win32Form(HINSTANCE instance, const FormLayout& layout, ErrorBoundary& errors,
+              WindowRegistry& windows, bool main);
+    ~Win32Form() override;
+    Win32Form(const Win32Form&) = delete;
+    Win32Form& operator=(const Win32Form&) = delete;
+
+    HWND Handle() const { return window_.Handle(); }
+    HFONT FontHandle() const { return font_.Handle(); }
+    // The tooltip control, or nullptr when the layout shows no hints.
+    HWND TooltipHandle() const { return tooltip_ ? tooltip_->Handle() : nullptr; }
+
+    void SetCaption(const std::string& caption) override { window_.SetText(caption); }
+    std::string Caption() const override { return window_.Text(); }
+    Button& FindButton(const std::string& name) override;
+    Label& FindLabel(const std::string& name) override;
+    ListView& FindListView(const std::string& name) override;
+    ImageList& FindImageList(const std::string& name) override;
+    OpenPictureDialog& FindOpenDialog(const std::string& name) override;
+    void SetOnClose(std::function<void()> handler) override { on_close_ = std::move(handler); }
+    void Show() override;
+    void AcceptDroppedFiles() override { window_.AcceptFiles(); }
+
+  private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    void CreateWindowFor(HINSTANCE instance, const FormLayout& layout);
+    void CreateControls(const FormLayout& layout);
+    void AddHints(const FormLayout& layout);
+    LRESULT Command(WPARAM w, LPARAM l);
+    LRESULT Notify(const NMHDR& header);
+    LRESULT DefaultButton() const;
+    void Close();
+    void Forget();
+
+    NativeWindow window_;
+    ErrorBoundary& errors_;
+    WindowRegistry& windows_;
+    bool main_;
+    GdiFont font_;
+    HWND last_focus_ = nullptr;
+    std::map<std::string, std::unique_ptr<Win32Button>> buttons_;
+    std::map<std::string, std::unique_ptr<Win32Label>> labels_;
+    std::map<std::string, std::unique_ptr<Win32ListView>> list_views_;
+    std::map<std::string, std::unique_ptr<Win32ImageList>> image_lists_;
+    std::map<std::string, std::unique_ptr<Win32OpenPictureDialog>> open_dialogs_;
+    std::unique_ptr<Tooltip> tooltip_;
+    std::function<void()> on_close_;
+};
+
+}  // namespace ui::win

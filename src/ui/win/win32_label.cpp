@@ -1,0 +1,173 @@
+#include "ui/win/win32_label.h"
+
+#include <windowsx.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace ui::win {
+
+Win32Label::Win32Label(HWND parent, int id, const LabelLayout& layout, ErrorBoundary& errors)
+    : errors_(errors),
+      font_(layout.font),
+      gdi_font_(std::make_unique<GdiFont>(layout.font)),
+      hand_cursor_(layout.hand_cursor) {
+    const Bounds& at = layout.bounds;
+    // SS_NOTIFY: the static takes the mouse instead of letting it through to the form.
+    // One line, cut at the label's fixed width rather than wrapped into an invisible second
+    // line.
+    window_.Attach(::CreateWindowExA(
+        0, "STATIC", layout.caption.c_str(),
+        WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, at.left, at.top,
+        at.width, at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr));
+    if (window_.Handle() == nullptr) {
+        throw std::runtime_error("cannot create the label " + layout.name);
+    }
+    window_.SetFont(gdi_font_->Handle(), false);
+    window_.SetUserData(reinterpret_cast<LONG_PTR>(this));
+    static_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+        window_.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Label::Procedure)));
+}
+
+Win32Label::~Win32Label() {
+    if (window_.Exists()) {
+        ::SetWindowLongPtrA(window_.Handle(), GWLP_WNDPROC,
+                            reinterpret_cast<LONG_PTR>(static_procedure_));
+        window_.SetUserData(0);
+    }
+}
+
+void Win32Label::SetFontColor(Color color) {
+    font_.color = color;
+    window_.Invalidate();
+}
+
+void Win32Label::SetFontStyle(FontStyle style) {
+    if (style == font_.style) {
+        return;
+    }
+    font_.style = style;
+    auto replacement = std::make_unique<GdiFont>(font_);
+    window_.SetFont(replacement->Handle(), true);
+    gdi_font_ = std::move(replacement);
+}
+
+HBRUSH Win32Label::Colour(HDC dc) const {
+    ::SetTextColor(dc, RGB(font_.color.red, font_.color.green, font_.color.blue));
+    ::SetBkMode(dc, TRANSPARENT);
+    return ::GetSysColorBrush(COLOR_BTNFACE);
+}
+
+LRESULT CALLBACK Win32Label::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* label = reinterpret_cast<Win32Label*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (label == nullptr) {
+        return ::DefWindowProcA(window, message, w, l);
+    }
+    return label->Handle(message, w, l);
+}
+
+LRESULT Win32Label::Handle(UINT message, WPARAM w, LPARAM l) {
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint{};
+            HDC dc = ::BeginPaint(window_.Handle(), &paint);
+            Paint(dc);
+            ::EndPaint(window_.Handle(), &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT:
+            Paint(reinterpret_cast<HDC>(w));
+            return 0;
+        case WM_SETCURSOR:
+            if (hand_cursor_) {
+                ::SetCursor(::LoadCursorA(nullptr, IDC_HAND));
+                return TRUE;
+            }
+            break;
+        case WM_MOUSEMOVE:
+            if (!inside_) {
+                inside_ = true;
+                TRACKMOUSEEVENT track{};
+                track.cbSize = sizeof track;
+                track.dwFlags = TME_LEAVE;
+                track.hwndTrack = window_.Handle();
+                ::TrackMouseEvent(&track);
+                Fire(on_mouse_enter_);
+            }
+            return 0;
+        case WM_MOUSELEAVE:
+            inside_ = false;
+            Fire(on_mouse_leave_);
+            return 0;
+        case WM_LBUTTONDOWN:
+            pressed_ = true;
+            ::SetCapture(window_.Handle());
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            // The first press of the pair has been clicked already; this one only double
+            // clicks, and its release is no click.
+            pressed_ = false;
+            Fire(on_dbl_click_);
+            return 0;
+        case WM_LBUTTONUP: {
+            const bool click = pressed_ && Over(l);
+            pressed_ = false;
+            if (::GetCapture() == window_.Handle()) {
+                ::ReleaseCapture();
+            }
+            if (click) {
+                Fire(on_click_);
+            }
+            return 0;
+        }
+        case WM_CAPTURECHANGED:
+            pressed_ = false;
+            break;
+        default:
+            break;
+    }
+    return ::CallWindowProcA(static_procedure_, window_.Handle(), message, w, l);
+}
+
+void Win32Label::Paint(HDC dc) {
+    HWND window = window_.Handle();
+    const int saved = ::SaveDC(dc);
+    RECT client{};
+    ::GetClientRect(window, &client);
+    // Colours come from the parent, as for any static control.
+    auto brush = reinterpret_cast<HBRUSH>(::SendMessageA(::GetParent(window), WM_CTLCOLORSTATIC,
+                                                         reinterpret_cast<WPARAM>(dc),
+                                                         reinterpret_cast<LPARAM>(window)));
+    ::FillRect(dc, &client, brush != nullptr ? brush : ::GetSysColorBrush(COLOR_BTNFACE));
+    ::SelectObject(dc, gdi_font_->Handle());
+    // The label is as high as the font's characters. Fonts whose cell is taller than that
+    // (internal leading above the characters) are shifted up by it, so that the characters
+    // themselves stay inside the label; for 宋体 the shift is zero.
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    RECT text = client;
+    text.top -= metrics.tmInternalLeading;
+    std::wstring caption(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, caption.data(), static_cast<int>(caption.size()))));
+    ::IntersectClipRect(dc, client.left, client.top, client.right, client.bottom);
+    ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    ::RestoreDC(dc, saved);
+}
+
+void Win32Label::Fire(const std::function<void()>& handler) {
+    if (handler) {
+        errors_.Call(handler);
+    }
+}
+
+bool Win32Label::Over(LPARAM point) const {
+    RECT client{};
+    ::GetClientRect(window_.Handle(), &client);
+    const POINT at{GET_X_LPARAM(point), GET_Y_LPARAM(point)};
+    return ::PtInRect(&client, at) != FALSE;
+}
+
+}  // namespace ui::win

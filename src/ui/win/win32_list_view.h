@@ -1,0 +1,48 @@
+#pragma once
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/form_layout.h"
+#include "ui/list_view.h"
+#include "ui/win/list_view_control.h"
+#include "ui/win/win32_list_item.h"
+
+namespace ui::win {
+
+// A report-style list view control whose rows are Win32ListItem objects.
+class Win32ListView : public ListView {
+  public:
+    // Creates the control as a child of parent with the given control id. share_images: the
+    // control must never destroy the image lists it is given.
+    Win32ListView(HWND parent, int id, const ListViewLayout& layout, bool share_images);
+
+    HWND Handle() const { return control_.Handle(); }
+
+    ListItem& AddItem() override;
+    int Count() const override { return control_.ItemCount(); }
+    ListItem& Item(int index) override;
+    void Clear() override;
+    void Sort(ListCompare compare, std::int32_t param) override;
+    void SetOnColumnClick(std::function<void(int column)> handler) override {
+        on_column_click_ = std::move(handler);
+    }
+    void AcceptDroppedFiles() override { control_.AcceptFiles(); }
+
+    // Shows the images of list as the rows' small icons.
+    void SetSmallImages(HIMAGELIST list) { control_.SetImageList(list, LVSIL_SMALL); }
+    // The user clicked the header of column (LVN_COLUMNCLICK).
+    void ColumnClicked(int column);
+
+  private:
+    ListViewControl control_;
+    std::vector<std::unique_ptr<Win32ListItem>> rows_;
+    std::function<void(int column)> on_column_click_;
+};
+
+}  // namespace ui::win

@@ -1,0 +1,20 @@
+#include "ui/win/win32_message_filter.h"
+
+namespace ui::win {
+
+namespace {
+
+constexpr DWORD kAdd = 1;  // MSGFLT_ADD
+constexpr UINT kCopyGlobalData = 0x0049;
+
+}  // namespace
+
+Win32MessageFilter::~Win32MessageFilter() {
+    ::FreeLibrary(library_);
+}
+
+void Win32MessageFilter::Allow(FilteredMessage message) {
+    function_(message == FilteredMessage::CopyGlobalData ? kCopyGlobalData : WM_DROPFILES, kAdd);
+}
+
+}  // namespace ui::win

@@ -1,0 +1,151 @@
+#include "ui/win/win32_open_picture_dialog.h"
+
+#include <cderr.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/win/open_dialog_strings.h"
+#include "ui/win/picture_preview.h"
+#include "ui/win/preview_template.h"
+
+namespace ui::win {
+
+namespace {
+
+bool IsLeadByte(unsigned char byte) {
+    return ::IsDBCSLeadByte(byte) != FALSE;
+}
+
+// What the hook works with while the dialog is up.
+struct HookContext {
+    ErrorBoundary& errors;
+    PicturePreview preview;
+};
+
+std::string DialogText(HWND dialog, UINT message) {
+    std::vector<char> buffer(32768, '\0');
+    const LRESULT length =
+        ::SendMessageA(dialog, message, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+    if (length <= 0) {
+        return std::string();
+    }
+    buffer.back() = '\0';
+    return std::string(buffer.data());
+}
+
+// The file whose picture to show: the one selected, or the first of several.
+std::string SelectedFile(HWND dialog) {
+    const std::string spec = DialogText(dialog, CDM_GETSPEC);
+    if (spec.empty() || spec.front() != '"') {
+        return DialogText(dialog, CDM_GETFILEPATH);
+    }
+    const std::size_t close = spec.find('"', 1);
+    const std::string name = spec.substr(1, close == std::string::npos ? close : close - 1);
+    std::string folder = DialogText(dialog, CDM_GETFOLDERPATH);
+    if (!folder.empty() && folder.back() != '\\') {
+        folder += '\\';
+    }
+    return folder + name;
+}
+
+void ShowSelection(HWND child, HookContext& context) {
+    HWND pane = ::GetDlgItem(child, PreviewTemplate::kPaneId);
+    RECT client{};
+    ::GetClientRect(pane, &client);
+    context.preview.Load(SelectedFile(::GetParent(child)), SIZE{client.right, client.bottom});
+    ::InvalidateRect(pane, nullptr, TRUE);
+}
+
+}  // namespace
+
+DWORD Win32OpenPictureDialog::Flags() const {
+    DWORD flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLETEMPLATEHANDLE;
+    if (layout_.hide_read_only) {
+        flags |= OFN_HIDEREADONLY;
+    }
+    if (layout_.allow_multi_select) {
+        flags |= OFN_ALLOWMULTISELECT;
+    }
+    if (layout_.file_must_exist) {
+        flags |= OFN_FILEMUSTEXIST;
+    }
+    if (layout_.enable_sizing) {
+        flags |= OFN_ENABLESIZING;
+    }
+    return flags;
+}
+
+bool Win32OpenPictureDialog::Execute() {
+    const std::string filter = DialogFilter(layout_.filter);
+    const PreviewTemplate pane;
+    HookContext context{errors_, {}};
+    runs_ = 0;
+    for (;;) {
+        std::vector<char> buffer(buffer_size_, '\0');
+        OPENFILENAMEA dialog{};
+        dialog.lStructSize = sizeof dialog;
+        dialog.hwndOwner = owner_;
+        dialog.hInstance = pane.Handle();
+        dialog.lpstrFilter = filter.c_str();
+        dialog.nFilterIndex = static_cast<DWORD>(layout_.filter_index);
+        dialog.lpstrFile = buffer.data();
+        dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+        dialog.Flags = Flags();
+        dialog.lpfnHook = &Win32OpenPictureDialog::Hook;
+        dialog.lCustData = reinterpret_cast<LPARAM>(&context);
+        ++runs_;
+        if (::GetOpenFileNameA(&dialog)) {
+            files_ = ParseSelection(buffer.data(), buffer.size(), IsLeadByte);
+            return true;
+        }
+        if (::CommDlgExtendedError() != FNERR_BUFFERTOOSMALL) {
+            return false;
+        }
+        // The dialog wrote the size it needs, in characters, into the buffer's first two
+        // bytes. Ask the user again with a buffer that holds it.
+        unsigned short needed = 0;
+        std::memcpy(&needed, buffer.data(), sizeof needed);
+        buffer_size_ = std::max<std::size_t>(std::size_t{needed} + 2, buffer_size_ * 2);
+    }
+}
+
+UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_INITDIALOG) {
+        const auto* settings = reinterpret_cast<const OPENFILENAMEA*>(l);
+        ::SetWindowLongPtrA(dialog, DWLP_USER, settings->lCustData);
+        return TRUE;
+    }
+    auto* context = reinterpret_cast<HookContext*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+    if (context == nullptr) {
+        return FALSE;
+    }
+    try {
+        switch (message) {
+            case WM_NOTIFY:
+                if (reinterpret_cast<const NMHDR*>(l)->code == CDN_SELCHANGE) {
+                    ShowSelection(dialog, *context);
+                }
+                return FALSE;
+            case WM_DRAWITEM: {
+                if (w != PreviewTemplate::kPaneId) {
+                    return FALSE;
+                }
+                const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+                HGDIOBJ font = ::SelectObject(
+                    item.hDC, reinterpret_cast<HGDIOBJ>(::SendMessageA(dialog, WM_GETFONT, 0, 0)));
+                context->preview.Draw(item.hDC, item.rcItem);
+                ::SelectObject(item.hDC, font);
+                return TRUE;
+            }
+            default:
+                return FALSE;
+        }
+    } catch (...) {
+        context->errors.ReportCurrent();
+        return FALSE;
+    }
+}
+
+}  // namespace ui::win

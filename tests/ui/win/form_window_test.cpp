@@ -1,0 +1,182 @@
+#include <commctrl.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+#include "win_test_support.h"
+
+namespace velmora::test {
+namespace {
+
+using FormWindow = Win32FormTest;
+
+TEST_F(FormWindow, FixedSingleBorderWithoutMaximiseBox) {
+    const LONG_PTR style = ::GetWindowLongPtrA(Window(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_CAPTION);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(TextOf(Window()), "Velmora");
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(::GetClassLongPtrA(Window(), GCLP_HBRBACKGROUND)),
+              ::GetSysColorBrush(COLOR_BTNFACE));
+}
+
+TEST_F(FormWindow, ClientAreaOfTheLayoutCentredOnTheDesktop) {
+    RECT client{};
+    ::GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right, Form1Layout().client_width);
+    EXPECT_EQ(client.bottom, Form1Layout().client_height);
+    RECT frame{};
+    ::GetWindowRect(Window(), &frame);
+    EXPECT_NEAR(frame.left + frame.right, ::GetSystemMetrics(SM_CXSCREEN), 1);
+    EXPECT_NEAR(frame.top + frame.bottom, ::GetSystemMetrics(SM_CYSCREEN), 1);
+}
+
+TEST_F(FormWindow, ControlsWhereTheLayoutPutsThem) {
+    const ui::FormLayout& layout = Form1Layout();
+    struct Expected {
+        std::string name;
+        ui::Bounds bounds;
+        std::string text;
+    };
+    std::vector<Expected> controls;
+    for (const auto& button : layout.buttons) {
+        controls.push_back({button.name, button.bounds, button.caption});
+    }
+    for (const auto& label : layout.labels) {
+        controls.push_back({label.name, label.bounds, label.caption});
+    }
+    for (const auto& list : layout.list_views) {
+        controls.push_back({list.name, list.bounds, ""});
+    }
+    ASSERT_EQ(controls.size(), 5u);
+    for (const Expected& expected : controls) {
+        SCOPED_TRACE(expected.name);
+        HWND control = Control(expected.name.c_str());
+        const RECT place = PlaceIn(Window(), control);
+        EXPECT_EQ(place.left, expected.bounds.left);
+        EXPECT_EQ(place.top, expected.bounds.top);
+        EXPECT_EQ(place.right - place.left, expected.bounds.width);
+        EXPECT_EQ(place.bottom - place.top, expected.bounds.height);
+        EXPECT_EQ(TextOf(control), expected.text);
+        EXPECT_TRUE(::IsWindowVisible(control));
+    }
+}
+
+TEST_F(FormWindow, SongTi12PixelsAnsiOnTheWindowAndEveryControl) {
+    std::vector<HWND> windows = {Window(), Form().TooltipHandle()};
+    for (const char* name :
+         {"btnSelectImages", "btnClearList", "btnRemoveExif", "lblURL", "lvPicList"}) {
+        windows.push_back(Control(name));
+    }
+    windows.push_back(ListView_GetHeader(List().Handle()));
+    for (HWND window : windows) {
+        SCOPED_TRACE(TextOf(window));
+        const LOGFONTA font = FontOf(window);
+        EXPECT_STREQ(font.lfFaceName, "宋体");
+        EXPECT_EQ(font.lfHeight, -12);
+        EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
+    }
+    // The face resolves to a font that has the characters (the prefix maps 宋体 to one).
+    HDC dc = ::GetDC(Window());
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(
+                                         Control("btnSelectImages"), WM_GETFONT, 0, 0)));
+    char face[LF_FACESIZE] = {};
+    ::GetTextFaceA(dc, sizeof face, face);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(Window(), dc);
+    EXPECT_STREQ(face, "宋体");
+}
+
+TEST_F(FormWindow, TabWalksListSelectRemoveClear) {
+    std::vector<HWND> expected = {Control("lvPicList"), Control("btnSelectImages"),
+                                  Control("btnRemoveExif"), Control("btnClearList")};
+    for (HWND control : expected) {
+        EXPECT_TRUE(::GetWindowLongPtrA(control, GWL_STYLE) & WS_TABSTOP);
+    }
+    EXPECT_EQ(::GetFocus(), expected[0]);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(::GetNextDlgTabItem(Window(), expected[i], FALSE),
+                  expected[(i + 1) % expected.size()]);
+    }
+    // The keyboard itself: Tab goes through the message loop's dialog navigation.
+    ::SetFocus(expected[0]);
+    ::PostMessageA(expected[0], WM_KEYDOWN, VK_TAB, 0);
+    App().ProcessMessages();
+    EXPECT_EQ(::GetFocus(), expected[1]);
+}
+
+TEST_F(FormWindow, ReportListViewAsTheLayoutAsks) {
+    HWND list = List().Handle();
+    const LONG_PTR style = ::GetWindowLongPtrA(list, GWL_STYLE);
+    EXPECT_EQ(style & LVS_TYPEMASK, LVS_REPORT);
+    EXPECT_FALSE(style & LVS_SINGLESEL);
+    EXPECT_FALSE(style & LVS_EDITLABELS);
+    EXPECT_FALSE(style & LVS_NOSORTHEADER);
+    EXPECT_TRUE(style & LVS_SHAREIMAGELISTS);
+    const DWORD extended = ListView_GetExtendedListViewStyle(list);
+    EXPECT_TRUE(extended & LVS_EX_FULLROWSELECT);
+    EXPECT_TRUE(extended & LVS_EX_FLATSB);
+
+    const auto& columns = Form1Layout().list_views.at(0).columns;
+    ASSERT_EQ(Header_GetItemCount(ListView_GetHeader(list)), static_cast<int>(columns.size()));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        char text[64] = {};
+        LVCOLUMNA column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.pszText = text;
+        column.cchTextMax = sizeof text;
+        ASSERT_TRUE(::SendMessageA(list, LVM_GETCOLUMNA, i, reinterpret_cast<LPARAM>(&column)));
+        EXPECT_EQ(text, columns[i].caption);
+        EXPECT_EQ(column.cx, columns[i].width);
+    }
+}
+
+TEST_F(FormWindow, HintsAsTooltipsOnTheButtonsAndTheList) {
+    HWND tips = Form().TooltipHandle();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(::SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 4);
+    std::vector<std::pair<HWND, std::string>> hints;
+    for (const auto& button : Form1Layout().buttons) {
+        hints.emplace_back(Control(button.name.c_str()), button.hint);
+    }
+    hints.emplace_back(List().Handle(), Form1Layout().list_views.at(0).hint);
+    for (const auto& [control, hint] : hints) {
+        char text[256] = {};
+        TTTOOLINFOA tool{};
+        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        tool.hwnd = Window();
+        tool.uId = reinterpret_cast<UINT_PTR>(control);
+        tool.lpszText = text;
+        ::SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(text, hint);
+    }
+    // The two-line hint breaks at its "\n": the tooltip has a width to wrap at.
+    EXPECT_GT(::SendMessageA(tips, TTM_GETMAXTIPWIDTH, 0, 0), 0);
+}
+
+TEST_F(FormWindow, SharedSystemImagesShownAndNeverDestroyed) {
+    auto system = platform_.SystemShell().SystemSmallImageList();
+    Form().FindImageList("ImageListSystem").ShareHandle(system);
+    EXPECT_EQ(ListView_GetImageList(List().Handle(), LVSIL_SMALL),
+              reinterpret_cast<HIMAGELIST>(system));
+    const int images = ::ImageList_GetImageCount(reinterpret_cast<HIMAGELIST>(system));
+    form_.reset();
+    EXPECT_EQ(::ImageList_GetImageCount(reinterpret_cast<HIMAGELIST>(system)), images);
+}
+
+TEST_F(FormWindow, UnknownComponentNamesRaise) {
+    EXPECT_THROW(Form().FindButton("btnMissing"), std::out_of_range);
+    EXPECT_THROW(Form().FindLabel("lvPicList"), std::out_of_range);
+    EXPECT_THROW(Form().FindOpenDialog(""), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,149 @@
+#include <commctrl.h>
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+#include "win_test_support.h"
+
+namespace velmora::test {
+namespace {
+
+class MessageLoop : public Win32FormTest {
+  protected:
+    MessageLoop() {
+        App().SetOnException(
+            [this](const std::exception& error) { errors_.push_back(error.what()); });
+    }
+
+    // Records the drops the hook sees and takes them.
+    void RecordDrops(bool handle = true) {
+        App().SetOnMessage([this, handle](ui::AppMessage& message, bool& handled) {
+            if (message.kind != ui::AppMessage::Kind::DropFiles) {
+                return;
+            }
+            windows_.push_back(message.window);
+            std::vector<std::string> names;
+            for (unsigned i = 0; i < message.drop->Count(); ++i) {
+                names.push_back(message.drop->Name(i, 256));
+            }
+            drops_.push_back(names);
+            message.drop->Finish();
+            handled = handle;
+        });
+    }
+
+    std::vector<std::string> errors_;
+    std::vector<ui::Window*> windows_;
+    std::vector<std::vector<std::string>> drops_;
+};
+
+TEST_F(MessageLoop, DropsOnTheWindowAndTheListReachTheHookInOrder) {
+    RecordDrops();
+    const std::vector<std::string> first = {"C:\\照片\\一.jpg", "C:\\照片\\b.JPG", "C:\\c.jpeg"};
+    const std::vector<std::string> second = {"D:\\x.jpg"};
+    ::PostMessageA(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(first)), 0);
+    ::PostMessageA(List().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(second)), 0);
+    ::PostMessageA(Label().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(second)), 0);
+    App().ProcessMessages();
+    ASSERT_EQ(drops_.size(), 3u);
+    EXPECT_EQ(drops_[0], first);
+    EXPECT_EQ(drops_[1], second);
+    EXPECT_EQ(windows_[0], &Form());
+    EXPECT_EQ(windows_[1], &List());
+    EXPECT_EQ(windows_[2], nullptr);  // the label is no window the logic knows
+}
+
+TEST_F(MessageLoop, DroppedNamesCutToTheBuffer) {
+    RecordDrops();
+    const std::string long_name = "C:\\" + std::string(296, 'n') + ".jpg";
+    ::PostMessageA(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({long_name})), 0);
+    App().ProcessMessages();
+    ASSERT_EQ(drops_.size(), 1u);
+    EXPECT_EQ(drops_[0].at(0), long_name.substr(0, 255));
+}
+
+TEST_F(MessageLoop, HandledMessagesAreNotDispatched) {
+    int keys = 0;
+    App().SetOnMessage([&](ui::AppMessage& message, bool& handled) {
+        if (message.window == &List()) {
+            ++keys;
+            handled = true;
+        }
+    });
+    ::SetFocus(List().Handle());
+    ::PostMessageA(List().Handle(), WM_KEYDOWN, VK_TAB, 0);
+    App().ProcessMessages();
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(::GetFocus(), List().Handle());  // the Tab never moved the focus
+}
+
+TEST_F(MessageLoop, ErrorsOfTheHookGoToTheHandlerAndTheMessageGoesOn) {
+    App().SetOnMessage([](ui::AppMessage& message, bool& handled) {
+        if (message.kind == ui::AppMessage::Kind::DropFiles) {
+            handled = true;
+            message.drop->Finish();
+            throw std::runtime_error("drop failed");
+        }
+    });
+    ::PostMessageA(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\a.jpg"})), 0);
+    App().ProcessMessages();
+    EXPECT_EQ(errors_, std::vector<std::string>{"drop failed"});
+}
+
+TEST_F(MessageLoop, ErrorsOfEveryHandlerGoToTheHandler) {
+    Form().FindButton("btnRemoveExif").SetOnClick([] { throw std::runtime_error("button"); });
+    List().SetOnColumnClick([](int) { throw std::out_of_range("column"); });
+    Label().SetOnMouseEnter([] { throw 42; });  // not even a std::exception
+    ::SendMessageA(Control("btnRemoveExif"), BM_CLICK, 0, 0);
+    NMLISTVIEW click{};
+    click.hdr.hwndFrom = List().Handle();
+    click.hdr.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(List().Handle()));
+    click.hdr.code = LVN_COLUMNCLICK;
+    click.iSubItem = 1;
+    ::SendMessageA(Window(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    ::SendMessageA(Label().Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    ASSERT_EQ(errors_.size(), 3u);
+    EXPECT_EQ(errors_[0], "button");
+    EXPECT_EQ(errors_[1], "column");
+    EXPECT_FALSE(errors_[2].empty());
+}
+
+TEST_F(MessageLoop, EnterPressesTheFocusedButton) {
+    int clicks = 0;
+    Form().FindButton("btnClearList").SetOnClick([&] { ++clicks; });
+    ::SetFocus(Control("btnClearList"));
+    ::PostMessageA(Control("btnClearList"), WM_KEYDOWN, VK_RETURN, 0);
+    App().ProcessMessages();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(MessageLoop, ClosingTheMainFormCallsOnCloseAndEndsTheLoop) {
+    int closes = 0;
+    Form().SetOnClose([&] {
+        ++closes;
+        EXPECT_TRUE(::IsWindow(Window()));  // still there while the handler runs
+    });
+    ::PostMessageA(Window(), WM_CLOSE, 0, 0);
+    App().Run();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(::IsWindow(Window()));
+    EXPECT_FALSE(App().ProcessMessages());
+}
+
+TEST_F(MessageLoop, ErrorBoxWithStopIconAndOk) {
+    MessageBoxReader box;
+    App().ShowErrorBox("Cannot open file \"C:\\照片\\一.jpg\". 拒绝访问。", "Win_ui_tests");
+    ASSERT_TRUE(box.Done());
+    EXPECT_EQ(box.Text(), "Cannot open file \"C:\\照片\\一.jpg\". 拒绝访问。");
+    EXPECT_EQ(box.Caption(), "Win_ui_tests");
+    EXPECT_TRUE(box.HasStopIcon());
+    EXPECT_TRUE(box.OnlyOk());
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velmora::test {
+
+// The visible dialog (class #32770) of this process that appears within timeout_ms, or
+// nullptr. Message boxes and the open dialog are such dialogs.
+HWND WaitForDialog(DWORD timeout_ms = 10000, HWND other_than = nullptr);
+std::string TextOf(HWND window);
+// A child window's place in its parent's client area.
+RECT PlaceIn(HWND parent, HWND child);
+LOGFONTA FontOf(HWND window);
+// The texts of one column of a list view control, row by row.
+std::vector<std::string> ColumnTexts(HWND list, int column);
+
+// A WM_DROPFILES block with ANSI names, as the shell hands it over; the receiver frees it.
+HGLOBAL MakeDrop(const std::vector<std::string>& names);
+
+// Answers the open dialog from a second thread: goes to folder, then confirms names, typed
+// quoted into the file name box. An empty names list cancels the dialog instead. Join it
+// after the dialog has returned.
+class DialogAnswer {
+  public:
+    DialogAnswer(std::string folder, std::vector<std::string> names, int times = 1);
+    // Runs inspect on the dialog before answering it.
+    DialogAnswer(std::function<void(HWND dialog)> inspect, std::string folder,
+                 std::vector<std::string> names);
+    ~DialogAnswer();
+    DialogAnswer(const DialogAnswer&) = delete;
+    DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+    // Whether every dialog expected appeared.
+    bool Answered();
+
+  private:
+    void Run(int times);
+
+    std::function<void(HWND)> inspect_;
+    std::string folder_;
+    std::vector<std::string> names_;
+    int answered_ = 0;
+    int expected_;
+    std::thread thread_;
+};
+
+// Closes the next message box from a second thread after reading its text and caption.
+class MessageBoxReader {
+  public:
+    MessageBoxReader();
+    ~MessageBoxReader();
+    MessageBoxReader(const MessageBoxReader&) = delete;
+    MessageBoxReader& operator=(const MessageBoxReader&) = delete;
+
+    // Waits for the box to have been closed; false when none appeared.
+    bool Done();
+    const std::string& Text() const { return text_; }
+    const std::string& Caption() const { return caption_; }
+    bool HasStopIcon() const { return stop_icon_; }
+    bool OnlyOk() const { return only_ok_; }
+
+  private:
+    std::string text_;
+    std::string caption_;
+    bool stop_icon_ = false;
+    bool only_ok_ = false;
+    bool found_ = false;
+    std::thread thread_;
+};
+
+}  // namespace velmora::test
