@@ -1,7 +1,9 @@
 #include "ui/win/picture_preview.h"
 
-#include <gdiplus.h>
+// GDI+ needs the COM declarations first.
 #include <objidl.h>
+
+#include <gdiplus.h>
 #include <shlwapi.h>
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #include "ui/win/win32_shell.h"
 
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "ui/win/win32_message_filter.h"
 
