@@ -19,7 +19,7 @@ using ErrorHandler = std::function<void(const std::exception& error)>;
 
 // The application object: the message loop and what goes with it.
 class Application {
-public:
+  public:
     virtual ~Application() = default;
 
     // The program file's full path.

@@ -6,7 +6,7 @@ namespace ui {
 
 // A push button; its caption, hint and place come from the form's layout.
 class Button {
-public:
+  public:
     virtual ~Button() = default;
 
     virtual void SetOnClick(std::function<void()> handler) = 0;

@@ -6,7 +6,7 @@ namespace ui {
 
 // The files of one drop from the shell.
 class Drop {
-public:
+  public:
     virtual ~Drop() = default;
 
     virtual unsigned Count() = 0;

@@ -15,7 +15,7 @@ namespace ui {
 // A form built from a FormLayout. Components are handed out by the names the layout gives
 // them; a name the layout lacks raises std::out_of_range.
 class Form : public Window {
-public:
+  public:
     virtual void SetCaption(const std::string& caption) = 0;
     virtual std::string Caption() const = 0;
 

@@ -6,7 +6,7 @@ namespace ui {
 
 // An image list component; the form's layout says which list view shows its images.
 class ImageList {
-public:
+  public:
     virtual ~ImageList() = default;
 
     // Takes an existing list (the system's small-icon list) without owning it: the images are

@@ -8,7 +8,7 @@ namespace ui {
 
 // A text label that reacts to the mouse.
 class Label {
-public:
+  public:
     virtual ~Label() = default;
 
     virtual void SetFontColor(Color color) = 0;

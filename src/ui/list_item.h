@@ -7,7 +7,7 @@ namespace ui {
 // One row of a report-style list view: an image, a caption and sub-item texts for the
 // columns after the first.
 class ListItem {
-public:
+  public:
     virtual ~ListItem() = default;
 
     virtual std::string Caption() const = 0;

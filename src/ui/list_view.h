@@ -15,7 +15,7 @@ using ListCompare = int (*)(const ListItem& item1, const ListItem& item2, std::i
 // A list view in report style. Rows are addressed by their current position; a row object
 // stays valid until the rows are cleared.
 class ListView : public Window {
-public:
+  public:
     virtual ListItem& AddItem() = 0;  // appends a row and returns it
     virtual int Count() const = 0;
     virtual ListItem& Item(int index) = 0;

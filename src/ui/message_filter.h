@@ -11,7 +11,7 @@ enum class FilteredMessage {
 // The system's message filter function, looked up at run time where the system has one;
 // destroying this object releases the library it came from.
 class MessageFilter {
-public:
+  public:
     virtual ~MessageFilter() = default;
 
     // Adds a message to the filter; the result is ignored.

@@ -7,7 +7,7 @@ namespace ui {
 
 // The modal open-picture dialog; filter and options come from the form's layout.
 class OpenPictureDialog {
-public:
+  public:
     virtual ~OpenPictureDialog() = default;
 
     // Runs the dialog; true when the user confirmed a selection.

@@ -10,7 +10,7 @@ namespace ui {
 
 // Everything a front end provides to the window logic.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     virtual Application& App() = 0;

@@ -16,7 +16,7 @@ enum class ShowCommand {
 
 // The system shell's services.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
 
     // The system's list of small file-type icons.
