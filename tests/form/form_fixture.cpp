@@ -46,8 +46,18 @@ FormFixture::~FormFixture() {
     EXPECT_EQ(platform_.AppFake().UncaughtErrors(), std::vector<std::string>());
 }
 
+std::string FormFixture::Path(const std::string& name) const {
+    std::string native = name;
+    for (char& c : native) {
+        if (c == '/') {
+            c = Separator();
+        }
+    }
+    return dir_ / native;
+}
+
 std::string FormFixture::Put(const std::string& name, const std::string& bytes) {
-    const std::string path = dir_ / name;
+    const std::string path = Path(name);
     WriteFile(path, bytes);
     return path;
 }

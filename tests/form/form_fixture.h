@@ -31,9 +31,10 @@ class FormFixture : public testing::Test {
     FormFixture();
     ~FormFixture() override;
 
+    // The path of a name in the folder; "/" in the name stands for the system's separator.
+    std::string Path(const std::string& name) const;
     // Writes a file in the folder and answers its path.
     std::string Put(const std::string& name, const std::string& bytes);
-    std::string Path(const std::string& name) const { return dir_ / name; }
 
     void Select(const std::vector<std::string>& paths);
     void CancelSelect();

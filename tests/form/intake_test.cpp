@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "engine/file_stream.h"
 #include "form_fixture.h"
 #include "support/jpeg_fixture.h"
@@ -108,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"folder.jpg", "missing.jpg", "ok.jpg"},
                    {{"ok.jpg", kNotFound, ""}},
                    "Velmora---共1个文件，其中0个发现隐私信息"},
-        // PHOTO.JPG is a file of its own here, yet its path differs from Photo.jpg in letter
-        // case only, so it counts as listed already.
+        // Where file names are case-sensitive, PHOTO.JPG is a file of its own; its path differs
+        // from Photo.jpg in letter case only, so it counts as listed already.
         IntakeCase{"SamePathInAnotherLetterCase",
-                   {{"Photo.jpg", ExifJpeg()}, {"PHOTO.JPG", PlainJpeg()}},
+                   {{"Photo.jpg", ExifJpeg()}, {"PHOTO.JPG", ExifJpeg()}},
                    {"Photo.jpg", "PHOTO.JPG", "Photo.jpg", "photo.JPG"},
                    {{"Photo.jpg", kFound, ""}},
                    "Velmora---共1个文件，其中1个发现隐私信息"},
@@ -173,8 +177,13 @@ TEST_F(FormFixture, UnopenablePhotoEndsTheSelectionSilently) {
 class CodePage936Intake : public FormFixture {
   protected:
     void SetUp() override {
+#ifdef _WIN32
+        if (::GetACP() != 936) {
+            GTEST_SKIP() << "names in code page 936 need it as the ANSI code page";
+        }
+#endif
         platform_.SetCodePage(fake::CodePage::Cp936);
-        platform_.SetPathDelimiters("/\\");
+        platform_.SetPathDelimiters(std::string("\\") + Separator());
     }
 };
 
@@ -182,6 +191,7 @@ TEST_F(CodePage936Intake, TrailByteBackslashIsPartOfTheName) {
     const std::string jou = "\x81\x5C";  // 乗
     MakeFolder(Path(jou));
     Select({Put(jou + ".jpg", ExifJpeg()), Put(jou + "/" + jou + "x.jpg", PlainJpeg())});
+    ASSERT_EQ(List().Count(), 2);
 
     EXPECT_EQ(Captions(), (std::vector<std::string>{jou + ".jpg", jou + "x.jpg"}));
     EXPECT_EQ(Folders(), (std::vector<std::string>{Path(""), Path(jou + "/")}));

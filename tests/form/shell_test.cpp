@@ -18,15 +18,15 @@ const std::string kClosingPage =
 TEST_F(FormFixture, LinkLabelFollowsThePointer) {
     fake::FakeLabel& label = Window().FindFakeLabel("lblURL");
     const ui::Color teal{0, 128, 128};
-    EXPECT_EQ(label.FontColor(), teal);
+    EXPECT_EQ(label.CurrentColor(), teal);
 
     label.MouseEnter();
-    EXPECT_EQ(label.FontColor(), (ui::Color{0, 0, 255}));
-    EXPECT_EQ(label.FontStyle(), ui::FontStyle::Underline);
+    EXPECT_EQ(label.CurrentColor(), (ui::Color{0, 0, 255}));
+    EXPECT_EQ(label.CurrentStyle(), ui::FontStyle::Underline);
 
     label.MouseLeave();
-    EXPECT_EQ(label.FontColor(), teal);
-    EXPECT_EQ(label.FontStyle(), ui::FontStyle::Plain);
+    EXPECT_EQ(label.CurrentColor(), teal);
+    EXPECT_EQ(label.CurrentStyle(), ui::FontStyle::Plain);
 }
 
 // A double click delivers a click and then the double click: the page opens twice.
@@ -107,7 +107,7 @@ TEST(RunVelmora, RunsTheWindowUntilItCloses) {
     const std::string held = dir / "held.jpg";
     WriteFile(held, ExifJpeg());
     fake::FakePlatform platform;
-    platform.AppFake().SetExeName("/usr/lib/velmora/VELMORA.EXE");
+    platform.AppFake().SetExeName(dir / "VELMORA.EXE");
     TForm1* running = nullptr;
     int shown = 0;
     std::string error_text;

@@ -59,7 +59,11 @@ class FakeApplication : public ui::Application {
   private:
     CallLog& log_;
     EventBoundary boundary_;
+#ifdef _WIN32
+    std::string exe_name_ = "C:\\Program Files\\Velmora\\VELMORA.EXE";
+#else
     std::string exe_name_ = "/opt/velmora/VELMORA.EXE";
+#endif
     FakeForm* main_form_ = nullptr;
     ui::MessageHook hook_;
     bool has_error_handler_ = false;

@@ -36,8 +36,8 @@ class FakeLabel : public ui::Label {
     void MouseEnter() { boundary_.Call(on_mouse_enter_); }
     void MouseLeave() { boundary_.Call(on_mouse_leave_); }
 
-    ui::Color FontColor() const { return color_; }
-    ui::FontStyle FontStyle() const { return style_; }
+    ui::Color CurrentColor() const { return color_; }
+    ui::FontStyle CurrentStyle() const { return style_; }
 
   private:
     ui::Color color_;

@@ -17,8 +17,9 @@ enum class CodePage {
 };
 
 // The whole platform layer in memory, for driving the window logic without a window system.
-// Paths are split at "/" by default (the tests use real files); SetPathDelimiters("\\:")
-// makes it read Windows paths.
+// By default it reads paths as this system does, since the tests use real files: UTF-8 split
+// at "/" natively, code page 936 split at "\\" and ":" on Windows. SetCodePage and
+// SetPathDelimiters change that.
 class FakePlatform : public ui::Platform {
   public:
     FakePlatform() : application_(log_), shell_(log_) {}
@@ -39,8 +40,13 @@ class FakePlatform : public ui::Platform {
     CallLog log_;
     FakeApplication application_;
     FakeShell shell_;
+#ifdef _WIN32
+    CodePage code_page_ = CodePage::Cp936;
+    std::string delimiters_ = "\\:";
+#else
     CodePage code_page_ = CodePage::Utf8;
     std::string delimiters_ = "/";
+#endif
 };
 
 }  // namespace velmora::fake
