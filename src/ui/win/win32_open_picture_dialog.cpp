@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "ui/win/open_dialog_strings.h"
 #include "ui/win/picture_preview.h"
@@ -21,6 +23,7 @@ bool IsLeadByte(unsigned char byte) {
 // What the hook works with while the dialog is up.
 struct HookContext {
     ErrorBoundary& errors;
+    std::vector<char>& buffer;
     PicturePreview preview;
 };
 
@@ -48,6 +51,21 @@ std::string SelectedFile(HWND dialog) {
         folder += '\\';
     }
     return folder + name;
+}
+
+// The selection is written as the folder followed by the names; the file name box holds the
+// names, quoted, so folder and box together bound what will be written. A buffer that is too
+// small is replaced before the user confirms, which the dialog allows while it notifies.
+void MakeRoomForSelection(HWND child, const OFNOTIFYA& notice, HookContext& context) {
+    HWND dialog = ::GetParent(child);
+    const std::size_t needed =
+        DialogText(dialog, CDM_GETFOLDERPATH).size() + DialogText(dialog, CDM_GETSPEC).size() + 3;
+    if (needed <= context.buffer.size()) {
+        return;
+    }
+    context.buffer.assign(std::max(needed, context.buffer.size() * 2), '\0');
+    notice.lpOFN->lpstrFile = context.buffer.data();
+    notice.lpOFN->nMaxFile = static_cast<DWORD>(context.buffer.size());
 }
 
 void ShowSelection(HWND child, HookContext& context) {
@@ -80,10 +98,11 @@ DWORD Win32OpenPictureDialog::Flags() const {
 bool Win32OpenPictureDialog::Execute() {
     const std::string filter = DialogFilter(layout_.filter);
     const PreviewTemplate pane;
-    HookContext context{errors_, {}};
+    std::vector<char> buffer;
+    HookContext context{errors_, buffer, {}};
     runs_ = 0;
     for (;;) {
-        std::vector<char> buffer(buffer_size_, '\0');
+        buffer.assign(buffer_size_, '\0');
         OPENFILENAMEA dialog{};
         dialog.lStructSize = sizeof dialog;
         dialog.hwndOwner = owner_;
@@ -96,7 +115,9 @@ bool Win32OpenPictureDialog::Execute() {
         dialog.lpfnHook = &Win32OpenPictureDialog::Hook;
         dialog.lCustData = reinterpret_cast<LPARAM>(&context);
         ++runs_;
-        if (::GetOpenFileNameA(&dialog)) {
+        const BOOL confirmed = ::GetOpenFileNameA(&dialog);
+        buffer_size_ = buffer.size();
+        if (confirmed) {
             files_ = ParseSelection(buffer.data(), buffer.size(), IsLeadByte);
             return true;
         }
@@ -125,6 +146,7 @@ UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM
         switch (message) {
             case WM_NOTIFY:
                 if (reinterpret_cast<const NMHDR*>(l)->code == CDN_SELCHANGE) {
+                    MakeRoomForSelection(dialog, *reinterpret_cast<const OFNOTIFYA*>(l), *context);
                     ShowSelection(dialog, *context);
                 }
                 return FALSE;

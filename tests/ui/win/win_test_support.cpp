@@ -121,7 +121,7 @@ DialogAnswer::DialogAnswer(std::string folder, std::vector<std::string> names, i
     thread_ = std::thread([this, times] { Run(times); });
 }
 
-DialogAnswer::DialogAnswer(std::function<void(HWND)> inspect, std::string folder,
+DialogAnswer::DialogAnswer(std::function<bool(HWND)> inspect, std::string folder,
                            std::vector<std::string> names)
     : inspect_(std::move(inspect)),
       folder_(std::move(folder)),
@@ -150,14 +150,15 @@ void DialogAnswer::Run(int times) {
         if (dialog == nullptr) {
             return;
         }
-        if (inspect_) {
-            inspect_(dialog);
+        if (!folder_.empty()) {
+            Confirm(dialog, folder_);
         }
-        if (names_.empty()) {
+        if (inspect_ && inspect_(dialog)) {
+            // Closed by the inspection.
+        } else if (names_.empty()) {
             ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                            reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
         } else {
-            Confirm(dialog, folder_);
             std::string quoted;
             for (const std::string& name : names_) {
                 quoted += (quoted.empty() ? "\"" : " \"") + name + "\"";
@@ -166,7 +167,14 @@ void DialogAnswer::Run(int times) {
         }
         ++answered_;
         // The next run is a new dialog; wait for this one to go first.
+        const DWORD start = ::GetTickCount();
         while (::IsWindow(dialog)) {
+            if (::GetTickCount() - start > 10000) {
+                // It did not take the answer: cancel rather than hang the test.
+                ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                --answered_;
+                break;
+            }
             ::Sleep(10);
         }
         previous = dialog;

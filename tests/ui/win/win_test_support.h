@@ -28,8 +28,9 @@ HGLOBAL MakeDrop(const std::vector<std::string>& names);
 class DialogAnswer {
   public:
     DialogAnswer(std::string folder, std::vector<std::string> names, int times = 1);
-    // Runs inspect on the dialog before answering it.
-    DialogAnswer(std::function<void(HWND dialog)> inspect, std::string folder,
+    // Runs inspect on the dialog once it shows the folder; unless it answers true, having
+    // closed the dialog itself, the dialog is then answered with names.
+    DialogAnswer(std::function<bool(HWND dialog)> inspect, std::string folder,
                  std::vector<std::string> names);
     ~DialogAnswer();
     DialogAnswer(const DialogAnswer&) = delete;
@@ -41,7 +42,7 @@ class DialogAnswer {
   private:
     void Run(int times);
 
-    std::function<void(HWND)> inspect_;
+    std::function<bool(HWND)> inspect_;
     std::string folder_;
     std::vector<std::string> names_;
     int answered_ = 0;

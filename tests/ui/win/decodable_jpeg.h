@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace velmora::test {
+
+// A real 64 x 48 JPEG of one red colour (220, 30, 30), small enough to keep in the source.
+std::string RedJpeg();
+// The same picture with an Exif APP1 segment of payload_size bytes right after its
+// start-of-image marker, as a camera writes it.
+std::string RedJpegWithExif(std::size_t payload_size = 100);
+
+}  // namespace velmora::test

@@ -1,0 +1,199 @@
+#include <windows.h>
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <dlgs.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "decodable_jpeg.h"
+#include "form_fixture.h"
+#include "support/jpeg_fixture.h"
+#include "support/temp_dir.h"
+#include "ui/win/preview_template.h"
+#include "win_test_support.h"
+
+namespace velmora::test {
+namespace {
+
+class OpenDialog : public Win32FormTest {
+  protected:
+    OpenDialog() {
+        for (const char* name : {"a.jpg", "b.JPG", "照片.jpeg"}) {
+            WriteFile(dir_ / name, ExifPhoto());
+        }
+    }
+    ui::OpenPictureDialog& Dialog() { return Form().FindOpenDialog("dlgOpenPic"); }
+
+    TempDir dir_;
+};
+
+BOOL CALLBACK FindPane(HWND window, LPARAM found) {
+    if (::GetDlgCtrlID(window) == ui::win::PreviewTemplate::kPaneId) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND PaneOf(HWND dialog) {
+    HWND pane = nullptr;
+    ::EnumChildWindows(dialog, FindPane, reinterpret_cast<LPARAM>(&pane));
+    return pane;
+}
+
+TEST_F(OpenDialog, FullPathsOfTheTypedNamesInTheirOrder) {
+    DialogAnswer answer(dir_.Path(), {"照片.jpeg", "a.jpg", "b.JPG"});
+    ASSERT_TRUE(Dialog().Execute());
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(Dialog().Files(),
+              (std::vector<std::string>{dir_ / "照片.jpeg", dir_ / "a.jpg", dir_ / "b.JPG"}));
+}
+
+TEST_F(OpenDialog, OnePhotoIsOneFullPath) {
+    DialogAnswer answer(dir_.Path(), {"a.jpg"});
+    ASSERT_TRUE(Dialog().Execute());
+    EXPECT_EQ(Dialog().Files(), std::vector<std::string>{dir_ / "a.jpg"});
+}
+
+TEST_F(OpenDialog, CancelAnswersFalseAndKeepsTheLastSelection) {
+    {
+        DialogAnswer answer(dir_.Path(), {"a.jpg"});
+        ASSERT_TRUE(Dialog().Execute());
+    }
+    DialogAnswer cancel("", {});
+    EXPECT_FALSE(Dialog().Execute());
+    EXPECT_TRUE(cancel.Answered());
+    EXPECT_EQ(Dialog().Files(), std::vector<std::string>{dir_ / "a.jpg"});
+}
+
+TEST_F(OpenDialog, FilterOptionsAndPictureSideBySide) {
+    struct Seen {
+        int filters = 0;
+        int selected = -1;
+        std::string first_filter;
+        bool read_only_box_shown = true;
+        bool sizable = false;
+        bool pane = false;
+        bool pane_right_of_the_files = false;
+        HWND owner = nullptr;
+    } seen;
+    DialogAnswer answer(
+        [&](HWND dialog) {
+            HWND filter = ::GetDlgItem(dialog, cmb1);
+            seen.filters = static_cast<int>(::SendMessageA(filter, CB_GETCOUNT, 0, 0));
+            seen.selected = static_cast<int>(::SendMessageA(filter, CB_GETCURSEL, 0, 0));
+            char text[128] = {};
+            ::SendMessageA(filter, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+            seen.first_filter = text;
+            HWND read_only = ::GetDlgItem(dialog, chx1);
+            seen.read_only_box_shown = read_only != nullptr && ::IsWindowVisible(read_only);
+            seen.sizable = (::GetWindowLongPtrA(dialog, GWL_STYLE) & WS_THICKFRAME) != 0;
+            seen.owner = ::GetWindow(dialog, GW_OWNER);
+            HWND pane = PaneOf(dialog);
+            seen.pane = pane != nullptr && ::IsWindowVisible(pane);
+            if (seen.pane) {
+                RECT pane_place = PlaceIn(dialog, pane);
+                RECT files = PlaceIn(dialog, ::GetDlgItem(dialog, lst1));
+                seen.pane_right_of_the_files = pane_place.left >= files.right;
+            }
+            return false;
+        },
+        dir_.Path(), {});
+    Dialog().Execute();
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(seen.filters, 4);
+    EXPECT_EQ(seen.selected, 0);
+    EXPECT_EQ(seen.first_filter, "All Support (*.jpg;*.jpeg)");
+    EXPECT_FALSE(seen.read_only_box_shown);
+    EXPECT_TRUE(seen.sizable);
+    EXPECT_EQ(seen.owner, Window());
+    EXPECT_TRUE(seen.pane);
+    EXPECT_TRUE(seen.pane_right_of_the_files);
+}
+
+// The shell view's list of files in the dialog.
+HWND FileList(HWND dialog) {
+    return ::FindWindowExA(::GetDlgItem(dialog, lst2), nullptr, "SysListView32", nullptr);
+}
+
+void SelectInList(HWND dialog, int index) {
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageA(FileList(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&item));
+}
+
+TEST_F(OpenDialog, SelectingMoreThanTheBufferHoldsGrowsIt) {
+    ui::win::Win32OpenPictureDialog dialog(Window(), Form1Layout().open_dialogs.at(0),
+                                           App().Errors(), 24);
+    DialogAnswer answer(
+        [](HWND open) {
+            for (int i = 0; i < 3; ++i) {
+                SelectInList(open, i);
+            }
+            ::SendMessageA(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(::GetDlgItem(open, IDOK)));
+            return true;
+        },
+        dir_.Path(), {});
+    ASSERT_TRUE(dialog.Execute());
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_EQ(dialog.Runs(), 1);
+    EXPECT_GT(dialog.BufferSize(), 24u);
+    std::vector<std::string> files = dialog.Files();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files,
+              (std::vector<std::string>{dir_ / "a.jpg", dir_ / "b.JPG", dir_ / "照片.jpeg"}));
+}
+
+// The colour in the middle of the picture pane as the pane draws itself, once it is no longer
+// the button face or after a while.
+COLORREF PaneColour(HWND pane) {
+    RECT client{};
+    ::GetClientRect(pane, &client);
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = ::SelectObject(memory, bitmap);
+    COLORREF colour = CLR_INVALID;
+    for (int tries = 0; tries < 100; ++tries) {
+        ::SendMessageA(pane, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+        colour = ::GetPixel(memory, client.right / 2, (client.bottom - 16) / 2);
+        if (colour != ::GetSysColor(COLOR_BTNFACE)) {
+            break;
+        }
+        ::Sleep(10);
+    }
+    ::SelectObject(memory, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+TEST_F(OpenDialog, PreviewShowsTheSelectedJpeg) {
+    TempDir pictures;
+    WriteFile(pictures / "red.jpg", RedJpegWithExif());
+    COLORREF after = 0;
+    DialogAnswer answer(
+        [&](HWND dialog) {
+            SelectInList(dialog, 0);
+            after = PaneColour(PaneOf(dialog));
+            return false;
+        },
+        pictures.Path(), {});
+    Dialog().Execute();
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_NEAR(GetRValue(after), 220, 12);
+    EXPECT_NEAR(GetGValue(after), 30, 12);
+    EXPECT_NEAR(GetBValue(after), 30, 12);
+}
+
+}  // namespace
+}  // namespace velmora::test
