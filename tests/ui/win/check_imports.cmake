@@ -1,0 +1,21 @@
+# Fails unless EXE is a GUI program that imports system DLLs only.
+# cmake -DOBJDUMP=<objdump> -DEXE=<program> -P check_imports.cmake
+execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "cannot read ${EXE}")
+endif()
+string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
+set(system comctl32.dll comdlg32.dll gdi32.dll gdiplus.dll kernel32.dll msvcrt.dll ole32.dll
+    shell32.dll shlwapi.dll user32.dll)
+foreach(line IN LISTS imports)
+    string(REPLACE "DLL Name: " "" dll "${line}")
+    string(TOLOWER "${dll}" dll)
+    list(FIND system "${dll}" known)
+    if(known EQUAL -1)
+        message(FATAL_ERROR "${EXE} imports ${dll}, which is not a system DLL")
+    endif()
+    message(STATUS "imports ${dll}")
+endforeach()
+if(NOT headers MATCHES "Subsystem[ \t]+0+2[ \t]+\\(Windows GUI\\)")
+    message(FATAL_ERROR "${EXE} is not a GUI program")
+endif()

@@ -1,0 +1,176 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form/UnitMain.h"
+#include "form/error_box.h"
+#include "support/jpeg_fixture.h"
+#include "support/temp_dir.h"
+#include "ui/win/win32_form.h"
+#include "ui/win/win32_list_view.h"
+#include "ui/win/win32_platform.h"
+#include "win_test_support.h"
+
+namespace velmora::test {
+namespace {
+
+std::string Title(int files, int found) {
+    return "Velmora---共" + std::to_string(files) + "个文件，其中" + std::to_string(found) +
+           "个发现隐私信息";
+}
+
+// The program's own window logic on the Windows front end, started as the program starts it
+// but driven from the test.
+class VelmoraWindow : public testing::Test {
+  protected:
+    VelmoraWindow() : platform_(::GetModuleHandleA(nullptr)) {
+        platform_.App().SetOnException(
+            [this](const std::exception& error) { ShowDefaultError(platform_, error); });
+        SortAscending = false;
+        form_ = std::make_unique<TForm1>(platform_);
+        Form1 = form_.get();
+        form_->Window().Show();
+        WriteFile(dir_ / "b.jpg", ExifPhoto());
+        WriteFile(dir_ / "照片.JPG", ExifPhoto());
+        WriteFile(dir_ / "c.jpeg", Soi() + JfifSegment() + ExifSegment(40) + Body());
+    }
+    ~VelmoraWindow() override { Form1 = nullptr; }
+
+    HWND Window() { return static_cast<ui::win::Win32Form&>(form_->Window()).Handle(); }
+    HWND List() { return static_cast<ui::win::Win32ListView*>(form_->lvPicList)->Handle(); }
+    HWND Button(const char* name) {
+        return static_cast<ui::win::Win32Button&>(form_->Window().FindButton(name)).Handle();
+    }
+    // Presses a button as the user does; a dialog it opens is answered by another thread.
+    void Press(const char* name) { ::SendMessageA(Button(name), BM_CLICK, 0, 0); }
+    void SelectAll() {
+        DialogAnswer answer(dir_.Path(), {"b.jpg", "照片.JPG", "c.jpeg"});
+        Press("btnSelectImages");
+        ASSERT_TRUE(answer.Answered());
+    }
+    void Drop(HWND target, const std::vector<std::string>& paths) {
+        ::PostMessageA(target, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+        platform_.Win32App().ProcessMessages();
+    }
+    void ClickHeader(int column) {
+        HWND header = ListView_GetHeader(List());
+        RECT place{};
+        Header_GetItemRect(header, column, &place);
+        const LPARAM at = MAKELPARAM(place.left + 10, (place.top + place.bottom) / 2);
+        ::PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::PostMessageA(header, WM_LBUTTONUP, 0, at);
+        platform_.Win32App().ProcessMessages();
+    }
+
+    TempDir dir_;
+    ui::win::Win32Platform platform_;
+    std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(VelmoraWindow, SelectedPhotosListedWithStatusFolderAndIcon) {
+    EXPECT_EQ(TextOf(Window()), "Velmora");
+    SelectAll();
+    EXPECT_EQ(ColumnTexts(List(), 0), (std::vector<std::string>{"b.jpg", "照片.JPG", "c.jpeg"}));
+    EXPECT_EQ(ColumnTexts(List(), 1),
+              (std::vector<std::string>{"发现隐私数据", "发现隐私数据", "不含隐私数据"}));
+    EXPECT_EQ(ColumnTexts(List(), 2), std::vector<std::string>(3, dir_.Path() + "\\"));
+    EXPECT_EQ(TextOf(Window()), Title(3, 2));
+    LVITEMA item{};
+    item.mask = LVIF_IMAGE;
+    ::SendMessageA(List(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    EXPECT_EQ(item.iImage, platform_.SystemShell().FileIconIndex(dir_ / "b.jpg"));
+    EXPECT_EQ(ListView_GetImageList(List(), LVSIL_SMALL),
+              reinterpret_cast<HIMAGELIST>(platform_.SystemShell().SystemSmallImageList()));
+}
+
+TEST_F(VelmoraWindow, CancellingTheDialogStillRebuildsTheTitle) {
+    DialogAnswer cancel("", {});
+    Press("btnSelectImages");
+    ASSERT_TRUE(cancel.Answered());
+    EXPECT_EQ(TextOf(Window()), Title(0, 0));
+}
+
+TEST_F(VelmoraWindow, ClearingPrivacyStripsEveryPhotoThenEmptyingTheList) {
+    SelectAll();
+    Press("btnRemoveExif");
+    EXPECT_EQ(ColumnTexts(List(), 1), std::vector<std::string>(3, "不含隐私数据"));
+    EXPECT_EQ(TextOf(Window()), Title(3, 0));
+    // The Exif segment is gone: marker, length and its 100 bytes.
+    EXPECT_EQ(ReadFile(dir_ / "b.jpg").size(), ExifPhoto().size() - 104);
+    EXPECT_EQ(ReadFile(dir_ / "照片.JPG").size(), ExifPhoto().size() - 104);
+
+    Press("btnClearList");
+    EXPECT_EQ(ListView_GetItemCount(List()), 0);
+    EXPECT_EQ(TextOf(Window()), "Velmora");
+    SelectAll();
+    EXPECT_EQ(ListView_GetItemCount(List()), 3);
+}
+
+TEST_F(VelmoraWindow, DropsOnTheListAndTheWindowAddRowsButKeepTheTitle) {
+    Drop(List(), {dir_ / "b.jpg", dir_.Path()});
+    Drop(Window(), {dir_ / "c.jpeg", dir_ / "b.jpg"});
+    EXPECT_EQ(ColumnTexts(List(), 0), (std::vector<std::string>{"b.jpg", "c.jpeg"}));
+    EXPECT_EQ(TextOf(Window()), "Velmora");
+}
+
+TEST_F(VelmoraWindow, HeaderClicksSortDescendingThenAscending) {
+    SelectAll();
+    ClickHeader(0);
+    EXPECT_EQ(ColumnTexts(List(), 0), (std::vector<std::string>{"照片.JPG", "c.jpeg", "b.jpg"}));
+    ClickHeader(0);
+    EXPECT_EQ(ColumnTexts(List(), 0), (std::vector<std::string>{"b.jpg", "c.jpeg", "照片.JPG"}));
+    ClickHeader(1);
+    EXPECT_EQ(ColumnTexts(List(), 1),
+              (std::vector<std::string>{"发现隐私数据", "发现隐私数据", "不含隐私数据"}));
+    EXPECT_EQ(TextOf(Window()), Title(3, 2));
+    // The rows keep their own texts after moving: clearing rewrites each in its place.
+    Press("btnRemoveExif");
+    EXPECT_EQ(ColumnTexts(List(), 1), std::vector<std::string>(3, "不含隐私数据"));
+}
+
+TEST_F(VelmoraWindow, PhotoThatCannotBeOpenedShowsTheErrorBox) {
+    // Held open, unshared, as another program holds it.
+    const std::string path = dir_ / "b.jpg";
+    HANDLE held = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    MessageBoxReader box;
+    Drop(List(), {path});
+    ::CloseHandle(held);
+    ASSERT_TRUE(box.Done());
+    EXPECT_EQ(box.Text().rfind("Cannot open file \"" + path + "\". ", 0), 0u) << box.Text();
+    EXPECT_EQ(box.Text().back(), '.');
+    EXPECT_EQ(box.Caption(), ApplicationTitle(platform_, platform_.App().ExeName()));
+    EXPECT_TRUE(box.HasStopIcon());
+    // The program carries on in its loop.
+    Drop(List(), {path});
+    EXPECT_EQ(ColumnTexts(List(), 0), std::vector<std::string>{"b.jpg"});
+}
+
+TEST_F(VelmoraWindow, LinkLabelTurnsBlueAndUnderlinedUnderThePointer) {
+    HWND label = static_cast<ui::win::Win32Label*>(form_->lblURL)->Handle();
+    const auto colour = [&] {
+        HDC dc = ::GetDC(label);
+        ::SendMessageA(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                       reinterpret_cast<LPARAM>(label));
+        const COLORREF text = ::GetTextColor(dc);
+        ::ReleaseDC(label, dc);
+        return text;
+    };
+    EXPECT_EQ(colour(), RGB(0, 128, 128));
+    ::SendMessageA(label, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    EXPECT_EQ(colour(), RGB(0, 0, 255));
+    EXPECT_TRUE(FontOf(label).lfUnderline);
+    ::SendMessageA(label, WM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(colour(), RGB(0, 128, 128));
+    EXPECT_FALSE(FontOf(label).lfUnderline);
+}
+
+}  // namespace
+}  // namespace velmora::test
