@@ -36,11 +36,18 @@ void Tooltip::Add(HWND tool, const std::string& text) {
     TTTOOLINFOA info{};
     // The oldest layout of the record, which every version of the control accepts.
     info.cbSize = TTTOOLINFOA_V2_SIZE;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    info.uFlags = TTF_IDISHWND;
     info.hwnd = owner_;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     info.lpszText = const_cast<char*>(text.c_str());
     window_.SendMsg(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Tooltip::Relay(const MSG& message) {
+    if (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST) {
+        MSG copy = message;
+        window_.SendMsg(TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));
+    }
 }
 
 }  // namespace ui::win

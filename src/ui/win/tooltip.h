@@ -8,7 +8,10 @@
 
 namespace ui::win {
 
-// The tooltip control of a form: shows each tool's hint while the mouse rests on it.
+// The tooltip control of a form: shows each tool's hint while the mouse rests on it. The
+// mouse messages of the tools are handed to it from the message loop (Relay) rather than by
+// subclassing the tools, which under Wine costs a tenth of a millisecond on every message to
+// the list view and makes filling a long list many times slower.
 class Tooltip {
   public:
     explicit Tooltip(HWND owner);
@@ -19,6 +22,8 @@ class Tooltip {
     HWND Handle() const { return window_.Handle(); }
     // Shows text over tool; "\n" in text breaks the line.
     void Add(HWND tool, const std::string& text);
+    // Lets the tooltip see a mouse message taken from the queue.
+    void Relay(const MSG& message);
 
   private:
     NativeWindow window_;

@@ -73,7 +73,11 @@ void Win32Application::Dispatch(MSG& message) {
         }
     }
     HWND root = message.hwnd != nullptr ? ::GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root == nullptr || windows_.Find(root) == nullptr || !::IsDialogMessageA(root, &message)) {
+    auto* form = root != nullptr ? dynamic_cast<Win32Form*>(windows_.Find(root)) : nullptr;
+    if (form != nullptr) {
+        form->RelayToTooltip(message);
+    }
+    if (form == nullptr || !::IsDialogMessageA(root, &message)) {
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
     }

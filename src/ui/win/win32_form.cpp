@@ -233,6 +233,13 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
                 return 0;
             }
             break;
+        case RedrawDeferral::kResume:
+            for (const auto& list_view : list_views_) {
+                if (list_view.second->Handle() == reinterpret_cast<HWND>(l)) {
+                    list_view.second->ResumeRedraw();
+                }
+            }
+            return 0;
         case WM_CLOSE:
             Close();
             return 0;

@@ -53,6 +53,14 @@ class Win32Form : public Form {
     void Show() override;
     void AcceptDroppedFiles() override { window_.AcceptFiles(); }
 
+    // Shows the message, taken from the queue for this form or one of its controls, to the
+    // tooltip control.
+    void RelayToTooltip(const MSG& message) {
+        if (tooltip_) {
+            tooltip_->Relay(message);
+        }
+    }
+
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT Handle(UINT message, WPARAM w, LPARAM l);

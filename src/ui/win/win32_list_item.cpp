@@ -14,6 +14,7 @@ void Win32ListItem::SetImageIndex(int index) {
     item.mask = LVIF_IMAGE;
     item.iItem = Position();
     item.iImage = index;
+    redraw_.BeforeChange();
     control_.SetItem(item);
 }
 
@@ -58,6 +59,7 @@ void Win32ListItem::MirrorText(int column, const std::string& text) {
     LVITEMA item{};
     item.iSubItem = column;
     item.pszText = const_cast<char*>(text.c_str());
+    redraw_.BeforeChange();
     control_.SetItemText(Position(), item);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui/list_item.h"
 #include "ui/win/list_view_control.h"
+#include "ui/win/redraw_deferral.h"
 
 namespace ui::win {
 
@@ -12,8 +13,8 @@ namespace ui::win {
 // control, whose item points back at this object through its lParam.
 class Win32ListItem : public ListItem {
   public:
-    Win32ListItem(ListViewControl control, int position)
-        : control_(control), position_hint_(position) {}
+    Win32ListItem(ListViewControl control, RedrawDeferral& redraw, int position)
+        : control_(control), redraw_(redraw), position_hint_(position) {}
 
     std::string Caption() const override { return caption_; }
     void SetCaption(const std::string& caption) override;
@@ -34,6 +35,7 @@ class Win32ListItem : public ListItem {
     void MirrorText(int column, const std::string& text);
 
     ListViewControl control_;
+    RedrawDeferral& redraw_;
     int position_hint_;
     std::string caption_;
     std::vector<std::string> sub_items_;

@@ -69,6 +69,7 @@ Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, 
     if (control_.Handle() == nullptr) {
         throw std::runtime_error("cannot create the list view " + layout.name);
     }
+    redraw_ = std::make_unique<RedrawDeferral>(control_.Handle(), parent);
     const DWORD extended = ExtendedStyle(layout);
     control_.SetExtendedStyle(extended, extended);
     int index = 0;
@@ -85,13 +86,14 @@ Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, 
 
 ListItem& Win32ListView::AddItem() {
     const int position = Count();
-    auto row = std::make_unique<Win32ListItem>(control_, position);
+    auto row = std::make_unique<Win32ListItem>(control_, *redraw_, position);
     LVITEMA item{};
     item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
     item.iItem = position;
     item.pszText = const_cast<char*>("");
     item.iImage = I_IMAGENONE;
     item.lParam = reinterpret_cast<LPARAM>(row.get());
+    redraw_->BeforeChange();
     const int inserted = control_.InsertItem(item);
     if (inserted < 0) {
         throw std::runtime_error("cannot add a row to the list");
@@ -114,12 +116,14 @@ ListItem& Win32ListView::Item(int index) {
 }
 
 void Win32ListView::Clear() {
+    redraw_->BeforeChange();
     control_.DeleteAllItems();
     rows_.clear();
 }
 
 void Win32ListView::Sort(ListCompare compare, std::int32_t param) {
     SortContext context{compare, param, nullptr};
+    redraw_->BeforeChange();
     control_.SortItems(CompareRows, reinterpret_cast<LPARAM>(&context));
     if (context.error) {
         std::rethrow_exception(context.error);

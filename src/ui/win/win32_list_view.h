@@ -12,6 +12,7 @@
 #include "ui/form_layout.h"
 #include "ui/list_view.h"
 #include "ui/win/list_view_control.h"
+#include "ui/win/redraw_deferral.h"
 #include "ui/win/win32_list_item.h"
 
 namespace ui::win {
@@ -39,9 +40,12 @@ class Win32ListView : public ListView {
     void SetSmallImages(HIMAGELIST list) { control_.SetImageList(list, LVSIL_SMALL); }
     // The user clicked the header of column (LVN_COLUMNCLICK).
     void ColumnClicked(int column);
+    // Draws the rows changed since the last message was taken (RedrawDeferral::kResume).
+    void ResumeRedraw() { redraw_->ResumeIfSuspended(); }
 
   private:
     ListViewControl control_;
+    std::unique_ptr<RedrawDeferral> redraw_;
     std::vector<std::unique_ptr<Win32ListItem>> rows_;
     std::function<void(int column)> on_column_click_;
 };

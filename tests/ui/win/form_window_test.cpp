@@ -163,6 +163,22 @@ TEST_F(FormWindow, HintsAsTooltipsOnTheButtonsAndTheList) {
     EXPECT_GT(::SendMessageA(tips, TTM_GETMAXTIPWIDTH, 0, 0), 0);
 }
 
+TEST_F(FormWindow, HintShowsWhileThePointerRestsOnAButton) {
+    HWND button = Control("btnRemoveExif");
+    RECT place{};
+    ::GetWindowRect(button, &place);
+    ASSERT_TRUE(::SetCursorPos(place.left + 10, place.top + 10));
+    // Through the queue, as the mouse reaches the button.
+    ::PostMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    HWND tips = Form().TooltipHandle();
+    EXPECT_TRUE(App().ProcessUntil([&] { return ::IsWindowVisible(tips) != FALSE; }, 5000));
+    RECT tip{};
+    ::GetWindowRect(tips, &tip);
+    // Two lines: taller than one line of the 12-pixel font.
+    EXPECT_GT(tip.bottom - tip.top, 2 * 12);
+    ::SetCursorPos(0, 0);
+}
+
 TEST_F(FormWindow, SharedSystemImagesShownAndNeverDestroyed) {
     auto system = platform_.SystemShell().SystemSmallImageList();
     Form().FindImageList("ImageListSystem").ShareHandle(system);

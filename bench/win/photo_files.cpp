@@ -1,0 +1,73 @@
+#include "photo_files.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace velmora::bench {
+
+namespace {
+
+std::string Segment(unsigned char marker, const std::string& payload) {
+    const std::size_t length = payload.size() + 2;
+    std::string segment = {'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8),
+                           static_cast<char>(length & 0xFF)};
+    return segment + payload;
+}
+
+// A JPEG head as a camera writes it, and a body that stands for the picture.
+std::string Photo(bool exif) {
+    const std::string soi = "\xFF\xD8";
+    const std::string body =
+        Segment(0xDB, std::string(64, '\x10')) + std::string(100, 'x') + "\xFF\xD9";
+    if (exif) {
+        return soi + Segment(0xE1, std::string("Exif\0\0", 6) + std::string(94, 'e')) + body;
+    }
+    return soi + Segment(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14)) + body;
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    const bool ok =
+        file != INVALID_HANDLE_VALUE &&
+        ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == bytes.size();
+    if (file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file);
+    }
+    if (!ok) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
+
+}  // namespace
+
+PhotoFiles::PhotoFiles(int count) {
+    char base[MAX_PATH + 1] = {};
+    ::GetTempPathA(sizeof base, base);
+    folder_ = std::string(base) + "velmora-bench-" + std::to_string(::GetCurrentProcessId()) + "-" +
+              std::to_string(count);
+    ::CreateDirectoryA(folder_.c_str(), nullptr);
+    const std::string with = Photo(true);
+    const std::string without = Photo(false);
+    for (int i = 0; i < count; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "\\照片%06d.jpg", i);
+        paths_.push_back(folder_ + name);
+        const bool exif = i % 2 == 0;
+        Write(paths_.back(), exif ? with : without);
+        with_exif_ += exif ? 1 : 0;
+    }
+}
+
+PhotoFiles::~PhotoFiles() {
+    for (const std::string& path : paths_) {
+        ::DeleteFileA(path.c_str());
+    }
+    ::RemoveDirectoryA(folder_.c_str());
+}
+
+}  // namespace velmora::bench

@@ -1,0 +1,23 @@
+#include "ui/win/redraw_deferral.h"
+
+namespace ui::win {
+
+void RedrawDeferral::BeforeChange() {
+    if (suspended_) {
+        return;
+    }
+    suspended_ = true;
+    ::SendMessageA(control_, WM_SETREDRAW, FALSE, 0);
+    ::PostMessageA(form_, kResume, 0, reinterpret_cast<LPARAM>(control_));
+}
+
+void RedrawDeferral::ResumeIfSuspended() {
+    if (!suspended_) {
+        return;
+    }
+    suspended_ = false;
+    ::SendMessageA(control_, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(control_, nullptr, TRUE);
+}
+
+}  // namespace ui::win
