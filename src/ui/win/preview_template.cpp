@@ -62,7 +62,10 @@ std::vector<WORD> BuildTemplate() {
     writer.Word(0);  // no menu
     writer.Word(0);  // the standard dialog class
     writer.Word(0);  // no title
-    writer.Item(WS_CHILD, 0, 0, 4, 4, kStc32);
+    // The placeholder reaches down past the pane: the dialog moves controls that stand right
+    // of it to the right of its standard controls, and those that stand below it further
+    // down, so the pane must stand beside it only.
+    writer.Item(WS_CHILD, 0, 0, 4, kPaneTop + kPaneHeight + 4, kStc32);
     writer.Item(WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, kPaneLeft, kPaneTop, kPaneWidth, kPaneHeight,
                 PreviewTemplate::kPaneId);
     return writer.Words();

@@ -99,7 +99,8 @@ TEST_F(OpenDialog, FilterOptionsAndPictureSideBySide) {
             if (seen.pane) {
                 RECT pane_place = PlaceIn(dialog, pane);
                 RECT files = PlaceIn(dialog, ::GetDlgItem(dialog, lst1));
-                seen.pane_right_of_the_files = pane_place.left >= files.right;
+                seen.pane_right_of_the_files =
+                    pane_place.left >= files.right && pane_place.top < files.bottom;
             }
             return false;
         },

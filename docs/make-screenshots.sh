@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Takes the screenshots in this folder: velmora.exe under Wine on an Xvfb display, used as a
+# person uses it. Three small photos (two with an Exif segment) are picked in the open dialog,
+# then "清除隐私" is pressed. Needs the Windows build, ImageMagick and xdotool.
+#
+# docs/make-screenshots.sh [path/to/velmora.exe]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exe=$(realpath "${1:-build/windows/src/app/velmora.exe}")
+out=$(pwd)/docs
+source scripts/wine-env
+velmora_display
+velmora_wine_prefix
+trap '[ -n "${VELMORA_XVFB_PID:-}" ] && kill "$VELMORA_XVFB_PID" 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
+
+# The photos, in a folder of drive C: the dialog opens in the program's working folder.
+photos="$WINEPREFIX/drive_c/照片"
+rm -rf "$photos"
+mkdir -p "$photos"
+convert -size 320x240 gradient:'#4a90d9'-'#f5d76e' -fill '#2e7d32' \
+    -draw "polygon 0,240 110,120 220,240" -quality 85 -strip "$photos/海边日落.jpg"
+convert -size 320x240 gradient:'#87ceeb'-'#ffffff' -fill '#5d4037' \
+    -draw "polygon 40,240 180,70 320,240" -quality 85 -strip "$photos/山顶.jpg"
+convert -size 240x320 gradient:'#ffcc80'-'#8d6e63' -fill '#ffffff' \
+    -draw "circle 120,140 120,200" -quality 85 -strip "$photos/IMG_0042.JPG"
+python3 - "$photos/海边日落.jpg" "$photos/IMG_0042.JPG" <<'PY'
+import struct, sys
+# An Exif APP1 segment right behind the start-of-image marker, as a camera writes it: a
+# little-endian TIFF header and one IFD entry with the camera's make.
+for path in sys.argv[1:]:
+    data = open(path, 'rb').read()
+    make = b'Velmora Camera\0'
+    ifd = struct.pack('<H', 1) + struct.pack('<HHII', 0x010F, 2, len(make), 26) + b'\0' * 4
+    payload = b'Exif\0\0' + b'II*\0' + struct.pack('<I', 8) + ifd + make
+    open(path, 'wb').write(data[:2] + b'\xff\xe1' + struct.pack('>H', len(payload) + 2) +
+                           payload + data[2:])
+PY
+
+# Crops the screen to a window, frame included.
+shoot() {
+    local window=$1 file=$2
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$file"
+    echo "screenshot: docs/$file"
+}
+
+(cd "$photos" && wine "$exe" >/dev/null 2>&1 &)
+main=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
+xdotool windowfocus --sync "$main"
+xdotool mousemove 0 0
+# Tab from the list to "选择照片", Space presses it.
+xdotool key --window "$main" Tab space
+sleep 1
+dialog=$(xdotool search --sync --onlyvisible --name '^打开$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+# Click the first file, shift-click the third: the three are selected, the first previewed.
+xdotool mousemove $((X + 160)) $((Y + 78)) click 1
+sleep 0.3
+xdotool mousemove $((X + 170)) $((Y + 114)) keydown shift click 1 keyup shift
+sleep 1
+shoot "$dialog" velmora-dialog.png
+# "打开(O)".
+xdotool mousemove $((X + 675)) $((Y + 422)) click 1
+xdotool mousemove 0 0
+sleep 1.5
+shoot "$main" velmora-listed.png
+# The keyboard is back on "选择照片"; Tab goes on to "清除隐私" (the tab order is list,
+# select, clear privacy, empty).
+xdotool key --window "$main" Tab space
+sleep 1.5
+shoot "$main" velmora-cleared.png
+xdotool key --window "$main" alt+F4 || true
