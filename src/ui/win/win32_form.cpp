@@ -199,7 +199,13 @@ LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM w, LPARA
     if (form == nullptr) {
         return ::DefWindowProcA(window, message, w, l);
     }
-    return form->Handle(message, w, l);
+    // Nothing may unwind into the system's code that called us.
+    try {
+        return form->Handle(message, w, l);
+    } catch (...) {
+        form->errors_.ReportCurrent();
+        return ::DefWindowProcA(window, message, w, l);
+    }
 }
 
 LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {

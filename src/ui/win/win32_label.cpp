@@ -64,7 +64,13 @@ LRESULT CALLBACK Win32Label::Procedure(HWND window, UINT message, WPARAM w, LPAR
     if (label == nullptr) {
         return ::DefWindowProcA(window, message, w, l);
     }
-    return label->Handle(message, w, l);
+    // Nothing may unwind into the system's code that called us.
+    try {
+        return label->Handle(message, w, l);
+    } catch (...) {
+        label->errors_.ReportCurrent();
+        return ::CallWindowProcA(label->static_procedure_, window, message, w, l);
+    }
 }
 
 LRESULT Win32Label::Handle(UINT message, WPARAM w, LPARAM l) {
