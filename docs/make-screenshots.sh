@@ -59,8 +59,8 @@ sleep 0.3
 xdotool mousemove $((X + 170)) $((Y + 114)) keydown shift click 1 keyup shift
 sleep 1
 shoot "$dialog" velmora-dialog.png
-# "打开(O)".
-xdotool mousemove $((X + 675)) $((Y + 422)) click 1
+# Alt+O presses "打开(O)", wherever the dialog's layout put it.
+xdotool key --window "$dialog" alt+o
 xdotool mousemove 0 0
 sleep 1.5
 shoot "$main" velmora-listed.png
