@@ -58,6 +58,7 @@ bool Win32Application::ProcessMessages() {
 
 void Win32Application::Dispatch(MSG& message) {
     std::optional<Win32Drop> drop;
+    Window* const ours = windows_.Find(message.hwnd);
     if (hook_) {
         AppMessage seen;
         if (message.message == WM_DROPFILES) {
@@ -65,7 +66,7 @@ void Win32Application::Dispatch(MSG& message) {
             seen.kind = AppMessage::Kind::DropFiles;
             seen.drop = &*drop;
         }
-        seen.window = windows_.Find(message.hwnd);
+        seen.window = ours;
         bool handled = false;
         // A hook that fails has not handled its message, whatever it said before failing.
         if (errors_.Call([&] { hook_(seen, handled); }) && handled) {
@@ -81,8 +82,9 @@ void Win32Application::Dispatch(MSG& message) {
         ::TranslateMessage(&message);
         ::DispatchMessageA(&message);
     }
-    // Nobody took the drop: release it rather than leak it.
-    if (drop && !drop->Finished()) {
+    // A drop on one of our windows that nobody took is released rather than leaked; our window
+    // procedures never release drops themselves. Another window's procedure may have.
+    if (drop && ours != nullptr && !drop->Finished()) {
         drop->Finish();
     }
 }
