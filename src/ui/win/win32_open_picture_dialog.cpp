@@ -40,12 +40,12 @@ std::string DialogText(HWND dialog, UINT message) {
 
 // The file whose picture to show: the one selected, or the first of several.
 std::string SelectedFile(HWND dialog) {
-    const std::string spec = DialogText(dialog, CDM_GETSPEC);
-    if (spec.empty() || spec.front() != '"') {
+    const std::string typed = DialogText(dialog, CDM_GETSPEC);
+    if (typed.empty() || typed.front() != '"') {
         return DialogText(dialog, CDM_GETFILEPATH);
     }
-    const std::size_t close = spec.find('"', 1);
-    const std::string name = spec.substr(1, close == std::string::npos ? close : close - 1);
+    const std::size_t close = typed.find('"', 1);
+    const std::string name = typed.substr(1, close == std::string::npos ? close : close - 1);
     std::string folder = DialogText(dialog, CDM_GETFOLDERPATH);
     if (!folder.empty() && folder.back() != '\\') {
         folder += '\\';
