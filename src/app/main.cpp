@@ -1,9 +1,18 @@
 #include <windows.h>
 
+#include <exception>
+
 #include "form/run_velmora.h"
+#include "ui/win/error_boundary.h"
 #include "ui/win/win32_platform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    ui::win::Win32Platform platform(instance);
-    return RunVelmora(platform);
+    try {
+        ui::win::Win32Platform platform(instance);
+        return RunVelmora(platform);
+    } catch (const std::exception& error) {
+        // The window could not be made: say why rather than vanish.
+        ui::win::ShowStopBox(error.what(), nullptr);
+        return 1;
+    }
 }

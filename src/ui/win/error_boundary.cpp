@@ -6,6 +6,14 @@
 
 namespace ui::win {
 
+void ShowStopBox(const char* text, const char* caption) noexcept {
+    // Modal to the whole program: owned by the active window, or, when the error came while
+    // another program was in front (a drop from the file manager), disabling all our windows.
+    HWND owner = ::GetActiveWindow();
+    const UINT flags = MB_OK | MB_ICONSTOP | (owner == nullptr ? MB_TASKMODAL : 0);
+    ::MessageBoxA(owner, text, caption, flags);
+}
+
 bool ErrorBoundary::Call(const std::function<void()>& action) noexcept {
     try {
         action();
@@ -33,7 +41,7 @@ void ErrorBoundary::Report(const std::exception& error) noexcept {
             return;
         }
         // Nobody installed a handler: the system's own stop box is the last resort.
-        ::MessageBoxA(::GetActiveWindow(), error.what(), nullptr, MB_OK | MB_ICONSTOP);
+        ShowStopBox(error.what(), nullptr);
     } catch (...) {
         // The handler itself failed; there is nobody left to tell.
     }

@@ -6,6 +6,9 @@
 
 namespace ui::win {
 
+// A message box with an OK button and the stop icon, modal to the whole program.
+void ShowStopBox(const char* text, const char* caption) noexcept;
+
 // Where the system calls into C++ (window procedures, the message loop, dialog hooks) no
 // exception may pass. Every call into window logic goes through Call, which hands whatever
 // escapes to the application's error handler and carries on.

@@ -13,8 +13,8 @@ std::string TextAt(const char* buffer, std::size_t size, std::size_t pos) {
     return std::string(buffer + pos, end - pos);
 }
 
-// Whether the last character of text is a backslash, and not the trail byte of a double-byte
-// character that happens to have the same value.
+}  // namespace
+
 bool EndsWithBackslash(const std::string& text, LeadBytePredicate is_lead_byte) {
     std::size_t last = std::string::npos;
     for (std::size_t i = 0; i < text.size();) {
@@ -24,8 +24,6 @@ bool EndsWithBackslash(const std::string& text, LeadBytePredicate is_lead_byte) 
     }
     return last != std::string::npos && last == text.size() - 1 && text[last] == '\\';
 }
-
-}  // namespace
 
 std::string DialogFilter(const std::string& filter) {
     std::string native = filter;

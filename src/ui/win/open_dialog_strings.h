@@ -9,6 +9,9 @@ namespace ui::win {
 // Tells whether a byte starts a double-byte character of the ANSI code page.
 using LeadBytePredicate = bool (*)(unsigned char byte);
 
+// Whether the text's last character is a backslash (not the trail byte of a double-byte one).
+bool EndsWithBackslash(const std::string& text, LeadBytePredicate is_lead_byte);
+
 // The filter "text|pattern|text|pattern" as the open dialog takes it: every "|" a NUL, the
 // whole ended by two NULs.
 std::string DialogFilter(const std::string& filter);

@@ -90,7 +90,7 @@ void Win32Application::Dispatch(MSG& message) {
 }
 
 void Win32Application::ShowErrorBox(const std::string& text, const std::string& caption) {
-    ::MessageBoxA(::GetActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP);
+    ShowStopBox(text.c_str(), caption.c_str());
 }
 
 }  // namespace ui::win

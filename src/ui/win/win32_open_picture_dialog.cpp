@@ -27,15 +27,22 @@ struct HookContext {
     PicturePreview preview;
 };
 
+// A text the dialog reports (folder, typed names, path). The dialog answers the size it needs,
+// NUL included, when the buffer is too small; the buffer then grows to that size.
 std::string DialogText(HWND dialog, UINT message) {
-    std::vector<char> buffer(32768, '\0');
-    const LRESULT length =
-        ::SendMessageA(dialog, message, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
-    if (length <= 0) {
-        return std::string();
+    std::vector<char> buffer(1024, '\0');
+    for (;;) {
+        const LRESULT length =
+            ::SendMessageA(dialog, message, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+        if (length <= 0) {
+            return std::string();
+        }
+        if (static_cast<std::size_t>(length) <= buffer.size()) {
+            buffer.back() = '\0';
+            return std::string(buffer.data());
+        }
+        buffer.assign(static_cast<std::size_t>(length), '\0');
     }
-    buffer.back() = '\0';
-    return std::string(buffer.data());
 }
 
 // The file whose picture to show: the one selected, or the first of several.
@@ -47,7 +54,7 @@ std::string SelectedFile(HWND dialog) {
     const std::size_t close = typed.find('"', 1);
     const std::string name = typed.substr(1, close == std::string::npos ? close : close - 1);
     std::string folder = DialogText(dialog, CDM_GETFOLDERPATH);
-    if (!folder.empty() && folder.back() != '\\') {
+    if (!folder.empty() && !EndsWithBackslash(folder, IsLeadByte)) {
         folder += '\\';
     }
     return folder + name;

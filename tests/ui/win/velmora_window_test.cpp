@@ -140,7 +140,7 @@ TEST_F(VelmoraWindow, PhotoThatCannotBeOpenedShowsTheErrorBox) {
     HANDLE held = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    MessageBoxReader box;
+    MessageBoxReader box(Window());
     Drop(List(), {path});
     ::CloseHandle(held);
     ASSERT_TRUE(box.Done());
@@ -148,6 +148,8 @@ TEST_F(VelmoraWindow, PhotoThatCannotBeOpenedShowsTheErrorBox) {
     EXPECT_EQ(box.Text().back(), '.');
     EXPECT_EQ(box.Caption(), ApplicationTitle(platform_, platform_.App().ExeName()));
     EXPECT_TRUE(box.HasStopIcon());
+    EXPECT_FALSE(box.WatchedWasEnabled()) << "the window took input while the error box was up";
+    EXPECT_TRUE(::IsWindowEnabled(Window()));
     // The program carries on in its loop.
     Drop(List(), {path});
     EXPECT_EQ(ColumnTexts(List(), 0), std::vector<std::string>{"b.jpg"});

@@ -181,13 +181,14 @@ void DialogAnswer::Run(int times) {
     }
 }
 
-MessageBoxReader::MessageBoxReader() {
-    thread_ = std::thread([this] {
+MessageBoxReader::MessageBoxReader(HWND watched) {
+    thread_ = std::thread([this, watched] {
         HWND box = WaitForDialog();
         if (box == nullptr) {
             return;
         }
         found_ = true;
+        watched_enabled_ = watched != nullptr && ::IsWindowEnabled(watched) != FALSE;
         caption_ = TextOf(box);
         text_ = TextOf(::GetDlgItem(box, 0xFFFF));
         only_ok_ = ::GetDlgItem(box, IDOK) != nullptr && ::GetDlgItem(box, IDCANCEL) == nullptr &&

@@ -50,10 +50,11 @@ class DialogAnswer {
     std::thread thread_;
 };
 
-// Closes the next message box from a second thread after reading its text and caption.
+// Closes the next message box from a second thread after reading its text and caption, and
+// whether the watched window could be used while the box was up.
 class MessageBoxReader {
   public:
-    MessageBoxReader();
+    explicit MessageBoxReader(HWND watched = nullptr);
     ~MessageBoxReader();
     MessageBoxReader(const MessageBoxReader&) = delete;
     MessageBoxReader& operator=(const MessageBoxReader&) = delete;
@@ -64,6 +65,7 @@ class MessageBoxReader {
     const std::string& Caption() const { return caption_; }
     bool HasStopIcon() const { return stop_icon_; }
     bool OnlyOk() const { return only_ok_; }
+    bool WatchedWasEnabled() const { return watched_enabled_; }
 
   private:
     std::string text_;
@@ -71,6 +73,7 @@ class MessageBoxReader {
     bool stop_icon_ = false;
     bool only_ok_ = false;
     bool found_ = false;
+    bool watched_enabled_ = false;
     std::thread thread_;
 };
 
