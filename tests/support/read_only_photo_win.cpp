@@ -34,12 +34,11 @@ bool RunChattr(const std::string& path, const char* flag) {
                           &startup, &process)) {
         return false;
     }
-    ::WaitForSingleObject(process.hProcess, 10000);
-    DWORD code = 1;
-    ::GetExitCodeProcess(process.hProcess, &code);
+    // Wine starts a Unix program without a handle that can be waited for; callers watch for
+    // the flag's effect instead.
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);
-    return code == 0;
+    return true;
 }
 
 bool Writable(const std::string& path) {
@@ -52,23 +51,33 @@ bool Writable(const std::string& path) {
     return true;
 }
 
+// Waits up to five seconds for the file to become writable or not.
+bool WaitUntilWritable(const std::string& path, bool writable) {
+    for (int i = 0; i < 250; ++i) {
+        if (Writable(path) == writable) {
+            return true;
+        }
+        ::Sleep(20);
+    }
+    return false;
+}
+
 }  // namespace
 
 ReadOnlyPhoto::ReadOnlyPhoto(const TempDir& dir) {
     const std::string path = dir / "read-only.jpg";
     WriteFile(path, ExifPhoto());
     ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
-    if (Writable(path)) {
-        RunChattr(path, "+i");
-    }
-    if (!Writable(path)) {
+    if (!Writable(path) || (RunChattr(path, "+i") && WaitUntilWritable(path, false))) {
         path_ = path;
     }
 }
 
 ReadOnlyPhoto::~ReadOnlyPhoto() {
     if (!path_.empty()) {
-        RunChattr(path_, "-i");
+        if (RunChattr(path_, "-i")) {
+            WaitUntilWritable(path_, true);
+        }
         ::SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
