@@ -10,7 +10,6 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_files.h"
 #include "engine/engine.h"
 #include "floor_ops.h"
 #include "peak_memory.h"
@@ -176,30 +176,6 @@ void BenchPeak(const std::string& dir) {
         engine.rss_before, floor.rss_before);
 }
 
-std::string FileSystemName(const std::string& path) {
-    struct statfs fs {};
-    if (::statfs(path.c_str(), &fs) != 0) {
-        return "?";
-    }
-    switch (static_cast<unsigned long>(fs.f_type)) {
-        case 0xEF53:
-            return "ext4";
-        case 0x01021994:
-            return "tmpfs";
-        case 0x58465342:
-            return "xfs";
-        case 0x9123683E:
-            return "btrfs";
-        case 0x794C7630:
-            return "overlayfs";
-        default: {
-            char hex[32];
-            std::snprintf(hex, sizeof hex, "type 0x%lx", static_cast<unsigned long>(fs.f_type));
-            return hex;
-        }
-    }
-}
-
 dev_t Device(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? st.st_dev : 0;
@@ -208,7 +184,7 @@ dev_t Device(const std::string& path) {
 void BenchFolder(const std::string& parent, int rounds) {
     const BenchDir dir(parent);
     std::printf("\n=== corpus in %s (%s)\n", dir.Path().c_str(),
-                FileSystemName(dir.Path()).c_str());
+                velmora::bench::FileSystemName(dir.Path()).c_str());
     const PhotoSet small(dir.Path(), "small", kSmallCount, kSmallSize, kSmallExif);
     const PhotoSet large(dir.Path(), "large", kLargeCount, kLargeSize, kLargeExif);
     SyncFileSystem(dir.Path());

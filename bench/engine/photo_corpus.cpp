@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include "bench_files.h"
 
 namespace velmora::bench {
 
@@ -15,18 +16,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "bench_engine: %s\n", what.c_str());
     std::abort();
-}
-
-void WriteAll(int fd, const std::string& bytes, const std::string& path) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (put <= 0) {
-            Fail("cannot write " + path);
-        }
-        done += static_cast<std::size_t>(put);
-    }
 }
 
 std::string ReadAll(const std::string& path) {
@@ -122,7 +111,9 @@ PhotoSet::PhotoSet(const std::string& dir, const std::string& stem, int count, s
         if (fd < 0) {
             Fail("cannot create " + path);
         }
-        WriteAll(fd, bytes_, path);
+        if (!velmora::bench::WriteAllAt(fd, bytes_)) {
+            Fail("cannot write " + path);
+        }
         ::close(fd);
     }
 }
@@ -133,7 +124,9 @@ void PhotoSet::Restore() const {
         if (fd < 0) {
             Fail("cannot open " + path);
         }
-        WriteAll(fd, bytes_, path);
+        if (!velmora::bench::WriteAllAt(fd, bytes_)) {
+            Fail("cannot write " + path);
+        }
         ::close(fd);
     }
 }

@@ -7,7 +7,6 @@
 //   --rounds  samples per figure (default 5); each figure is the median
 
 #include <sys/resource.h>
-#include <sys/vfs.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_files.h"
 #include "engine/engine.h"
 #include "form_session.h"
 #include "photo_folder.h"
@@ -257,27 +257,6 @@ void BenchSort(const PhotoFolder& folder, int rounds) {
     }
 }
 
-std::string FileSystemName(const std::string& path) {
-    struct statfs fs {};
-    if (::statfs(path.c_str(), &fs) != 0) {
-        return "?";
-    }
-    switch (static_cast<unsigned long>(fs.f_type)) {
-        case 0xEF53:
-            return "ext2/3/4";
-        case 0x01021994:
-            return "tmpfs";
-        case 0x58465342:
-            return "xfs";
-        case 0x9123683E:
-            return "btrfs";
-        case 0x794C7630:
-            return "overlayfs";
-        default:
-            return "type 0x" + std::to_string(static_cast<unsigned long>(fs.f_type));
-    }
-}
-
 int Main(int argc, char** argv) {
     std::string parent;
     int rounds = 5;
@@ -295,7 +274,7 @@ int Main(int argc, char** argv) {
     const PhotoFolder folder(parent, kSizes[std::size(kSizes) - 1], kPhotoSize);
     std::printf("%zu photos of %zu bytes, half with Exif, in %s (%s), made in %.1f s\n",
                 folder.Photos().size(), kPhotoSize, folder.Path().c_str(),
-                FileSystemName(folder.Path()).c_str(), SecondsSince(start));
+                velmora::bench::FileSystemName(folder.Path()).c_str(), SecondsSince(start));
     std::printf(
         "window: TForm1 through the fake platform layer; floor: the engine's own calls for the "
         "same photos\n(FileExists and ProcessExif) without the window; user: CPU time in user "

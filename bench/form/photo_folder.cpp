@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include "bench_files.h"
 
 namespace velmora::bench {
 
@@ -36,14 +37,8 @@ void WriteWhole(const std::string& path, const std::string& bytes, int flags) {
     if (fd < 0) {
         Fail("cannot open " + path);
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (put <= 0) {
-            Fail("cannot write " + path);
-        }
-        done += static_cast<std::size_t>(put);
+    if (!velmora::bench::WriteAllAt(fd, bytes)) {
+        Fail("cannot write " + path);
     }
     ::close(fd);
 }
