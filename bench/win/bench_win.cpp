@@ -9,12 +9,10 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +26,7 @@
 #include "ui/win/win32_form.h"
 #include "ui/win/win32_list_view.h"
 #include "ui/win/win32_platform.h"
+#include "window_messages.h"
 
 namespace velmora::bench {
 namespace {
@@ -44,21 +43,6 @@ double Seconds(const std::function<void()>& run) {
     ::QueryPerformanceCounter(&end);
     return static_cast<double>(end.QuadPart - start.QuadPart) /
            static_cast<double>(frequency.QuadPart);
-}
-
-HGLOBAL MakeDrop(const std::vector<std::string>& names, std::size_t first, std::size_t count) {
-    std::string list;
-    for (std::size_t i = first; i < first + count; ++i) {
-        list += names[i];
-        list += '\0';
-    }
-    list += '\0';
-    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + list.size());
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size());
-    ::GlobalUnlock(memory);
-    return memory;
 }
 
 void Check(bool ok, const char* what) {
@@ -87,17 +71,15 @@ class Session {
     }
     void Press(const char* name) { ::SendMessageA(Button(name), BM_CLICK, 0, 0); }
     void Drop(const std::vector<std::string>& names, std::size_t first, std::size_t count) {
+        const std::vector<std::string> batch(
+            names.begin() + static_cast<std::ptrdiff_t>(first),
+            names.begin() + static_cast<std::ptrdiff_t>(first + count));
         ::PostMessageA(List(), WM_DROPFILES,
-                       reinterpret_cast<WPARAM>(MakeDrop(names, first, count)), 0);
+                       reinterpret_cast<WPARAM>(velmora::test::MakeDrop(batch)), 0);
         platform_.Win32App().ProcessMessages();
     }
     void ClickHeader(int column) {
-        HWND header = ListView_GetHeader(List());
-        RECT place{};
-        Header_GetItemRect(header, column, &place);
-        const LPARAM at = MAKELPARAM(place.left + 10, (place.top + place.bottom) / 2);
-        ::PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::PostMessageA(header, WM_LBUTTONUP, 0, at);
+        velmora::test::PostHeaderClick(List(), column);
         platform_.Win32App().ProcessMessages();
     }
     // Lets the window paint what changed, outside the timed parts.

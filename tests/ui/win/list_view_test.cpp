@@ -34,13 +34,7 @@ class ListRows : public Win32FormTest {
     }
     // Clicks the header of column as the user does, through the message loop.
     void ClickHeader(int column) {
-        HWND header = ListView_GetHeader(List().Handle());
-        RECT place{};
-        Header_GetItemRect(header, column, &place);
-        const LPARAM at =
-            MAKELPARAM((place.left + place.right) / 2, (place.top + place.bottom) / 2);
-        ::PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::PostMessageA(header, WM_LBUTTONUP, 0, at);
+        PostHeaderClick(List().Handle(), column);
         App().ProcessMessages();
     }
 };

@@ -59,12 +59,7 @@ class VelmoraWindow : public testing::Test {
         platform_.Win32App().ProcessMessages();
     }
     void ClickHeader(int column) {
-        HWND header = ListView_GetHeader(List());
-        RECT place{};
-        Header_GetItemRect(header, column, &place);
-        const LPARAM at = MAKELPARAM(place.left + 10, (place.top + place.bottom) / 2);
-        ::PostMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, at);
-        ::PostMessageA(header, WM_LBUTTONUP, 0, at);
+        PostHeaderClick(List(), column);
         platform_.Win32App().ProcessMessages();
     }
 

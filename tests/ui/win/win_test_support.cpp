@@ -1,7 +1,6 @@
 #include "win_test_support.h"
 
 #include <commctrl.h>
-#include <shlobj.h>
 
 #include <cstring>
 
@@ -98,22 +97,6 @@ std::vector<std::string> ColumnTexts(HWND list, int column) {
         texts.push_back(text);
     }
     return texts;
-}
-
-HGLOBAL MakeDrop(const std::vector<std::string>& names) {
-    std::string list;
-    for (const std::string& name : names) {
-        list += name;
-        list += '\0';
-    }
-    list += '\0';
-    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + list.size());
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = FALSE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size());
-    ::GlobalUnlock(memory);
-    return memory;
 }
 
 DialogAnswer::DialogAnswer(std::string folder, std::vector<std::string> names, int times)

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "window_messages.h"
+
 namespace velmora::test {
 
 // The visible dialog (class #32770) of this process that appears within timeout_ms, or
@@ -18,9 +20,6 @@ RECT PlaceIn(HWND parent, HWND child);
 LOGFONTA FontOf(HWND window);
 // The texts of one column of a list view control, row by row.
 std::vector<std::string> ColumnTexts(HWND list, int column);
-
-// A WM_DROPFILES block with ANSI names, as the shell hands it over; the receiver frees it.
-HGLOBAL MakeDrop(const std::vector<std::string>& names);
 
 // Answers the open dialog from a second thread: goes to folder, then confirms names, typed
 // quoted into the file name box. An empty names list cancels the dialog instead. Join it

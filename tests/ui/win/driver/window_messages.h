@@ -1,0 +1,16 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+// A WM_DROPFILES block with ANSI names, as the shell hands it over; the receiver frees it.
+HGLOBAL MakeDrop(const std::vector<std::string>& names);
+
+// Posts a left click on the header of a list view's column; the caller pumps the messages.
+void PostHeaderClick(HWND list, int column);
+
+}  // namespace velmora::test
