@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "engine.h"
+#include "system_error.h"
 
 namespace {
 
@@ -20,6 +21,30 @@ bool ReadExactly(velmora::FileStream& stream, std::int64_t position, unsigned ch
     return stream.Read(buffer, static_cast<std::size_t>(count)) == static_cast<std::size_t>(count);
 }
 
+// Puts back a photo whose cut failed: the first `overwritten` bytes at offset, which the move
+// had replaced, then the size, and waits for both to reach the disk. Raises DamagedPhotoError
+// when any of it fails.
+void PutBack(velmora::FileStream& stream, std::int64_t offset, const unsigned char* original,
+             std::int64_t overwritten, std::int64_t size) {
+    try {
+        bool changed = false;
+        if (overwritten > 0) {
+            stream.Seek(offset);
+            stream.Write(original, static_cast<std::size_t>(overwritten));
+            changed = true;
+        }
+        if (stream.Size() != size) {
+            stream.SetSize(size);
+            changed = true;
+        }
+        if (changed) {
+            stream.Flush();
+        }
+    } catch (const velmora::EngineError& error) {
+        throw velmora::DamagedPhotoError(stream.Path(), error.Code());
+    }
+}
+
 }  // namespace
 
 bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count) {
@@ -30,24 +55,29 @@ bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::in
     // The segment and the tail behind it, read once: the tail is moved down over the segment,
     // and the whole is what puts the file back should any step fail.
     const std::int64_t held = size - Offset;
+    const std::int64_t tail = held - Count;
     const auto original = Buffer(held);
     if (!ReadExactly(Stream, Offset, original.get(), held)) {
         return false;  // the file is shorter than it said; nothing was changed
     }
-    // The tail is written before the file is shortened: overwriting bytes the file already has
-    // needs no new room on the disk, so a full disk cannot strand the photo half-moved.
+    // On a copy-on-write volume (or under a quota) even an overwrite takes new room, and a move
+    // that runs out of it part-way leaves a put-back that needs room too. Refusing up front
+    // when the volume lacks room for the tail keeps most such photos from being touched.
+    if (Stream.FreeRoom() < tail) {
+        throw velmora::EngineError::System(velmora::DiskFullError());
+    }
+    // The tail is written and flushed before the file is shortened: overwriting bytes the file
+    // already has needs no new room on most disks, and a power loss cannot leave the shorter
+    // size over bytes that never reached the disk.
     try {
         Stream.Seek(Offset);
-        Stream.Write(original.get() + Count, static_cast<std::size_t>(held - Count));
+        Stream.Write(original.get() + Count, static_cast<std::size_t>(tail));
+        Stream.Flush();
         Stream.SetSize(size - Count);
     } catch (...) {
-        try {
-            Stream.Seek(Offset);
-            Stream.Write(original.get(), static_cast<std::size_t>(held));
-            Stream.SetSize(size);
-        } catch (...) {
-            // The first failure is the one to report; nothing more can be done here.
-        }
+        // A write that fails reports nothing written by that call, so the position tells how
+        // far the move got; only those bytes are written back.
+        PutBack(Stream, Offset, original.get(), Stream.Position() - Offset, size);
         throw;
     }
     return true;
@@ -69,6 +99,7 @@ bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int
     velmora::FileStream dest(DestName, velmora::FileStream::Mode::CreateOrReplace);
     try {
         dest.Write(copy.get(), static_cast<std::size_t>(size - Count));
+        dest.Flush();
     } catch (...) {
         dest.Close();
         velmora::RemoveFileQuietly(DestName);

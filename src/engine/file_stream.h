@@ -10,8 +10,10 @@ namespace velmora {
 // (and other handles of this one) cannot open it until it is closed. Every failure raises an
 // EngineError; the destructor closes the file on every path.
 //
-// The three protected primitives are one system call each and are the only platform-specific
-// parts besides opening and closing; tests override them to fail a chosen call.
+// The protected primitives are one system call each (the free room two) and are the only
+// platform-specific parts besides opening and closing; tests override them to fail a chosen
+// call. Only regular disk files are opened: a device, pipe or socket is refused at once, so no
+// read or write can wait on one.
 class FileStream {
   public:
     enum class Mode {
@@ -36,6 +38,11 @@ class FileStream {
     void Write(const void* buffer, std::size_t count);
     // Sets the file's size, shortening or lengthening it.
     void SetSize(std::int64_t size);
+    // Waits until the file's data written so far is on the disk; raises when it cannot be.
+    void Flush() { FlushData(); }
+    // The bytes that may still be written on the file's volume by this user; the largest
+    // number when the system cannot tell.
+    std::int64_t FreeRoom() { return RoomOnVolume(); }
     // Closes the file now; the destructor then does nothing.
     void Close() noexcept;
 
@@ -43,6 +50,8 @@ class FileStream {
     virtual std::size_t ReadSome(std::int64_t position, void* buffer, std::size_t count);
     virtual std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count);
     virtual void Truncate(std::int64_t size);
+    virtual void FlushData();
+    virtual std::int64_t RoomOnVolume();
 
   private:
     std::string path_;

@@ -1,9 +1,12 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 
 #include "engine_error.h"
 #include "file_stream.h"
@@ -20,14 +23,22 @@ int Fd(std::intptr_t handle) {
 }
 
 // Opens with the given flags and takes an exclusive lock at once, so that a second opener
-// (another program, or another handle of ours) is refused rather than kept waiting.
+// (another program, or another handle of ours) is refused rather than kept waiting. Anything
+// but a regular file (a FIFO, a device, a socket) is refused: reading one could wait for ever.
+// O_NONBLOCK keeps the open itself from waiting on such a file (a serial line's carrier, a
+// FIFO's writer) and has no effect on a regular one.
 int OpenExclusive(const std::string& path, int flags) {
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return -errno;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -EINVAL;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -119,6 +130,29 @@ void FileStream::Truncate(std::int64_t size) {
     if (result != 0) {
         throw EngineError::System(errno);
     }
+}
+
+void FileStream::FlushData() {
+    int result;
+    do {
+        result = ::fdatasync(Fd(handle_));
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        throw EngineError::System(errno);
+    }
+}
+
+std::int64_t FileStream::RoomOnVolume() {
+    constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
+    struct statvfs st {};
+    if (::fstatvfs(Fd(handle_), &st) != 0) {
+        return kUnknown;
+    }
+    const std::uint64_t blocks = st.f_bavail;
+    if (st.f_frsize != 0 && blocks > static_cast<std::uint64_t>(kUnknown) / st.f_frsize) {
+        return kUnknown;
+    }
+    return static_cast<std::int64_t>(blocks * st.f_frsize);
 }
 
 void RemoveFileQuietly(const std::string& path) noexcept {

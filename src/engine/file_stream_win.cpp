@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <limits>
+
 #include "engine_error.h"
 #include "file_stream.h"
 
@@ -29,8 +31,16 @@ FileStream::FileStream(const std::string& path, Mode mode)
     const DWORD disposition = mode == Mode::OpenExisting ? OPEN_EXISTING : CREATE_ALWAYS;
     HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    int error = 0;
     if (file == INVALID_HANDLE_VALUE) {
-        const int error = static_cast<int>(::GetLastError());
+        error = static_cast<int>(::GetLastError());
+    } else if (::GetFileType(file) != FILE_TYPE_DISK) {
+        // A device name such as "com1.jpg" or "aux.jpg" opens the device itself, and a read of
+        // a serial line never returns: only files on a disk are worked on.
+        ::CloseHandle(file);
+        error = ERROR_INVALID_NAME;
+    }
+    if (error != 0) {
         if (mode == Mode::OpenExisting) {
             throw EngineError::CannotOpen(path, error);
         }
@@ -93,6 +103,32 @@ void FileStream::Truncate(std::int64_t size) {
         !::SetEndOfFile(Handle(handle_))) {
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
+}
+
+void FileStream::FlushData() {
+    if (!::FlushFileBuffers(Handle(handle_))) {
+        throw EngineError::System(static_cast<int>(::GetLastError()));
+    }
+}
+
+std::int64_t FileStream::RoomOnVolume() {
+    constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
+    // The folder of the file, found by the system so that a double-byte character whose second
+    // byte is a backslash is not taken for a separator.
+    char full[MAX_PATH * 2];
+    char* name = nullptr;
+    const DWORD length = ::GetFullPathNameA(path_.c_str(), sizeof full, full, &name);
+    if (length == 0 || length >= sizeof full || name == nullptr) {
+        return kUnknown;
+    }
+    *name = '\0';
+    ULARGE_INTEGER available{};
+    if (!::GetDiskFreeSpaceExA(full, &available, nullptr, nullptr)) {
+        return kUnknown;
+    }
+    return available.QuadPart > static_cast<ULONGLONG>(kUnknown)
+               ? kUnknown
+               : static_cast<std::int64_t>(available.QuadPart);
 }
 
 void RemoveFileQuietly(const std::string& path) noexcept {

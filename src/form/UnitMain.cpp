@@ -153,12 +153,19 @@ void TForm1::btnRemoveExifClick() {
     if (count == 0) {
         return;
     }
-    // First pass: strip every photo in place; a photo that fails is passed over silently.
+    // First pass: strip every photo in place; a photo that fails is passed over silently,
+    // unless its cut could not be put back: the first such photo is reported after the second
+    // pass, so that a damaged photo is never hidden behind a status that reads clean.
+    std::exception_ptr damaged;
     for (int i = 0; i < count; ++i) {
         try {
             const std::string path = RowPath(lvPicList->Item(i));
             if (velmora::FileExists(path)) {
                 ProcessExif(path, path);
+            }
+        } catch (const velmora::DamagedPhotoError&) {
+            if (!damaged) {
+                damaged = std::current_exception();
             }
         } catch (...) {
         }
@@ -189,6 +196,9 @@ void TForm1::btnRemoveExifClick() {
             }
         }
         UpdateTitle();
+    }
+    if (damaged) {
+        std::rethrow_exception(damaged);
     }
     if (first_error) {
         std::rethrow_exception(first_error);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/system_error.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
 #include "support/temp_dir.h"
@@ -9,9 +10,12 @@ namespace velmora::test {
 namespace {
 
 constexpr int kInjectedError = 28;  // the number the injected failures report
+constexpr int kAlways = 1 << 30;    // a count of failing calls that never runs out
 
 // A file stream whose system calls fail where a test says: the Nth write raises, writes come
-// back short (as a full disk under Wine reports them) or empty, the Nth size change raises.
+// back short (as a full disk under Wine reports them) or empty, the Nth size change raises;
+// or, as a volume that runs out of room part-way: a budget of bytes goes through, then a
+// number of write calls fail; the first flushes or size changes fail; the volume's free room.
 class FaultyStream : public FileStream {
   public:
     using FileStream::FileStream;
@@ -20,6 +24,14 @@ class FaultyStream : public FileStream {
     int empty_write = -1;
     bool short_writes = false;
     int fail_truncate = -1;
+
+    std::int64_t write_budget = -1;  // bytes written before failures start; -1: no limit
+    int write_failures = 0;          // failing write calls once the budget is spent
+    int flush_failures = 0;          // the first this many flushes fail
+    int truncate_failures = 0;       // the first this many size changes fail
+    std::int64_t room = -1;          // the volume's free room; -1: the real one
+
+    int Writes() const { return writes_; }
 
   protected:
     std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count) override {
@@ -33,15 +45,37 @@ class FaultyStream : public FileStream {
         if (short_writes && count > 1) {
             count /= 2;
         }
-        return FileStream::WriteSome(position, buffer, count);
+        if (write_budget >= 0) {
+            if (write_budget == 0 && write_failures > 0) {
+                --write_failures;
+                throw EngineError::System(kInjectedError);
+            }
+            if (write_budget > 0 && static_cast<std::int64_t>(count) > write_budget) {
+                count = static_cast<std::size_t>(write_budget);  // a short write, as under Wine
+            }
+        }
+        const std::size_t put = FileStream::WriteSome(position, buffer, count);
+        if (write_budget > 0) {
+            write_budget -= static_cast<std::int64_t>(put);
+        }
+        return put;
     }
 
     void Truncate(std::int64_t size) override {
-        if (truncates_++ == fail_truncate) {
+        if (truncates_++ == fail_truncate || truncate_failures-- > 0) {
             throw EngineError::System(kInjectedError);
         }
         FileStream::Truncate(size);
     }
+
+    void FlushData() override {
+        if (flush_failures-- > 0) {
+            throw EngineError::System(kInjectedError);
+        }
+        FileStream::FlushData();
+    }
+
+    std::int64_t RoomOnVolume() override { return room >= 0 ? room : FileStream::RoomOnVolume(); }
 
   private:
     int writes_ = 0;
@@ -94,6 +128,100 @@ INSTANTIATE_TEST_SUITE_P(Steps, InPlaceFaults,
                                          Fault{"ShorteningFails", -1, -1, false, 0},
                                          Fault{"ShorteningFailsAfterShortWrites", -1, -1, true, 0}),
                          RowName());
+
+constexpr std::size_t kTail = 4096;  // the bytes the cut moves in the tests below
+
+struct PartialFault {
+    const char* name;
+    std::int64_t write_budget;
+    int write_failures;
+    int flush_failures;
+    int truncate_failures;
+    bool damaged;  // the photo cannot be put back: DamagedPhotoError instead of the failure
+};
+
+void PrintTo(const PartialFault& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class PartialMove : public testing::TestWithParam<PartialFault> {};
+
+// A volume that takes part of the move and then refuses: the photo comes back byte for byte
+// and the failure is raised, or the error names the photo that could not be put back.
+TEST_P(PartialMove, PhotoIntactOrNamedAsDamaged) {
+    TempDir dir;
+    const std::string path = dir / "photo.jpg";
+    const std::string original = ExifPhoto(200, kTail);
+    WriteFile(path, original);
+    const PartialFault& fault = GetParam();
+    {
+        FaultyStream stream(path, FileStream::Mode::OpenExisting);
+        stream.write_budget = fault.write_budget;
+        stream.write_failures = fault.write_failures;
+        stream.flush_failures = fault.flush_failures;
+        stream.truncate_failures = fault.truncate_failures;
+        try {
+            CutSegmentInPlace(stream, 2, 204);
+            ADD_FAILURE() << "the cut reported success";
+        } catch (const DamagedPhotoError& error) {
+            EXPECT_TRUE(fault.damaged) << error.what();
+            EXPECT_EQ(error.Path(), path);
+            EXPECT_EQ(error.Code(), kInjectedError);
+            const std::string text = error.what();
+            const std::string head = "无法将照片\"" + path + "\"恢复原样，照片可能已损坏。";
+            EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+            EXPECT_GT(text.size(), head.size()) << "no system message: " << text;
+        } catch (const EngineError& error) {
+            EXPECT_FALSE(fault.damaged) << error.what();
+            EXPECT_EQ(std::string(error.what()).rfind("System Error.  Code: 28.", 0), 0u)
+                << error.what();
+        }
+    }
+    if (!fault.damaged) {
+        EXPECT_EQ(ReadFile(path), original);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, PartialMove,
+    testing::Values(PartialFault{"NothingGoesThrough", 0, kAlways, 0, 0, false},
+                    PartialFault{"AFewBytesGoThrough", 3, kAlways, 0, 0, true},
+                    PartialFault{"HalfTheTailGoesThrough", kTail / 2, kAlways, 0, 0, true},
+                    PartialFault{"AllButOneByteGoesThrough", kTail - 1, kAlways, 0, 0, true},
+                    // Only the move's write fails: the bytes it overwrote are written back.
+                    PartialFault{"HalfGoesThroughThenOneWriteFails", kTail / 2, 1, 0, 0, false},
+                    PartialFault{"PutBackCannotBeFlushed", kTail / 2, 1, kAlways, 0, true},
+                    PartialFault{"FlushFailsOnce", -1, 0, 1, 0, false},
+                    PartialFault{"FlushAlwaysFails", -1, 0, kAlways, 0, true},
+                    PartialFault{"AllThroughThenFlushAndWritesFail", kTail, kAlways, 1, 0, true},
+                    PartialFault{"ShorteningFailsOnce", -1, 0, 0, 1, false},
+                    // The size never changed, so the put-back does not need to set it.
+                    PartialFault{"ShorteningAlwaysFails", -1, 0, 0, kAlways, false},
+                    PartialFault{"AllThroughThenShorteningAndWritesFail", kTail, kAlways, 0, 1,
+                                 true}),
+    RowName());
+
+// Without room for the tail on the volume the cut is refused before anything is written.
+TEST(InPlaceCut, VolumeWithoutRoomForTheTailIsRefused) {
+    TempDir dir;
+    const std::string path = dir / "photo.jpg";
+    const std::string original = ExifPhoto(200, kTail);
+    WriteFile(path, original);
+    {
+        FaultyStream stream(path, FileStream::Mode::OpenExisting);
+        stream.room = kTail - 1;
+        try {
+            CutSegmentInPlace(stream, 2, 204);
+            ADD_FAILURE() << "the cut reported success";
+        } catch (const EngineError& error) {
+            EXPECT_EQ(error.Code(), DiskFullError());
+        }
+        EXPECT_EQ(stream.Writes(), 0);
+        stream.room = kTail;
+        EXPECT_TRUE(CutSegmentInPlace(stream, 2, 204));
+    }
+    EXPECT_EQ(ReadFile(path), Soi() + Body(kTail));
+}
 
 TEST(InPlaceCut, ShortWritesThatSucceedAreCompleted) {
     TempDir dir;

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "engine/engine.h"
+#include "failing_writes.h"
+#include "form_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+const std::string kFound = "发现隐私数据";
+const std::string kNotFound = "不含隐私数据";
+
+// A volume that takes a few bytes of a photo's move and then no more: the photo can be neither
+// cut nor put back. Its head no longer shows Exif data, so the second pass reads it as clean;
+// the user still learns which photo it is, once the other rows are cleaned and counted.
+TEST_F(FormFixture, PhotoThatCannotBePutBackIsNamedAfterClearing) {
+    const std::string a = Put("a.jpg", ExifJpeg());
+    const std::string damaged = Put("b.jpg", ExifJpeg());
+    const std::string c = Put("c.jpg", ExifJpeg());
+    Select({a, damaged, c});
+    {
+        FailingWrites volume(damaged, 3);
+        RemoveExif();
+    }
+
+    EXPECT_EQ(ReadFile(a).size(), ExifJpeg().size() - (kExifLength + 2));
+    EXPECT_EQ(ReadFile(c).size(), ExifJpeg().size() - (kExifLength + 2));
+    EXPECT_NE(ReadFile(damaged), ExifJpeg());
+    EXPECT_EQ(Statuses(), std::vector<std::string>(3, kNotFound));
+    EXPECT_EQ(Window().Caption(), Title(3, 0));
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].text, std::string(DamagedPhotoError(damaged, ENOSPC).what()) + ".");
+    EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
+}
+
+// A photo that cannot even be opened in the second pass keeps its status as before, but the
+// one box shown names the damaged photo: that is the failure the user must not miss.
+TEST_F(FormFixture, DamagedPhotoOutranksASecondPassError) {
+    const std::string damaged = Put("a.jpg", ExifJpeg());
+    const std::string held = Put("b.jpg", ExifJpeg());
+    Select({damaged, held});
+    {
+        FailingWrites volume(damaged, 3);
+        FileStream holder(held, FileStream::Mode::OpenExisting);
+        RemoveExif();
+    }
+
+    EXPECT_EQ(Statuses(), (std::vector<std::string>{kNotFound, kFound}));
+    EXPECT_EQ(Window().Caption(), Title(2, 1));
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].text, std::string(DamagedPhotoError(damaged, ENOSPC).what()) + ".");
+}
+
+}  // namespace
+}  // namespace velmora::test
