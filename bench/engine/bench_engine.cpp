@@ -23,6 +23,7 @@
 #include "bench_files.h"
 #include "engine/engine.h"
 #include "floor_ops.h"
+#include "no_flush_stream.h"
 #include "peak_memory.h"
 #include "photo_corpus.h"
 #include "sample_table.h"
@@ -40,6 +41,7 @@ constexpr int kLargeCount = 8;
 constexpr std::size_t kLargeSize = 10 * kMiB;
 constexpr std::size_t kLargeExif = 60 * kKiB;  // near the 64 KiB a segment can hold
 constexpr int kProbePasses = 8;                // passes over the small set in one probe sample
+constexpr int kDurableCount = 64;  // small photos in a durability sample: each waits for the disk
 
 using Clock = std::chrono::steady_clock;
 
@@ -133,6 +135,78 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
     PrintRows(rows, 1, "MB/s");
 }
 
+// What waiting for the disk costs: the engine with and without its flush beside floors that
+// make the engine's calls without and with the room check and fdatasync. The engine's figure
+// against the flushing floor is the one that counts; the difference of the two engine rows is
+// the price of durability per photo.
+void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
+    const std::size_t size = photos.Size();
+    const std::size_t tail_offset = photos.TailOffset();
+    const auto floor = [size, tail_offset](FloorCalls calls) {
+        return [size, tail_offset, calls](const std::string& path) {
+            FloorStrip(path, size, tail_offset, calls);
+        };
+    };
+    FloorCalls calls;
+    calls.lock = true;
+    calls.field_reads = true;
+    calls.size = true;
+    calls.whole_tail = true;
+    calls.fresh_buffer = true;
+    FloorCalls room = calls;
+    room.room = true;
+    FloorCalls flush = room;
+    flush.flush = true;
+
+    std::vector<Row> rows;
+    rows.push_back({"engine   ProcessExif(path, path)",
+                    [](const std::string& path) {
+                        if (!ProcessExif(path, path)) {
+                            Fail("the engine did not strip " + path);
+                        }
+                    },
+                    {}});
+    rows.push_back({"engine   the cut without its flush (no head read)",
+                    [tail_offset](const std::string& path) {
+                        NoFlushStream stream(path);
+                        const auto count = static_cast<std::int64_t>(tail_offset - 2);
+                        if (!CutSegmentInPlace(stream, 2, count)) {
+                            Fail("the engine did not strip " + path);
+                        }
+                    },
+                    {}});
+    rows.push_back({"floor    the engine's calls, no room check, no flush", floor(calls), {}});
+    rows.push_back({"  + fstatvfs (room check)", floor(room), {}});
+    rows.push_back({"  + fdatasync before shortening (the engine's calls)", floor(flush), {}});
+    constexpr std::size_t kFlushingFloor = 4;
+
+    for (const auto& row : rows) {
+        photos.Restore();
+        for (const auto& path : photos.Paths()) {
+            row.run(path);
+        }
+        photos.CheckStripped();
+    }
+    const auto count = static_cast<double>(photos.Paths().size());
+    TakeSamples(rows, rounds, photos.Paths(), 1, count, [&photos] {
+        photos.Restore();
+        SyncFileSystem(photos.Paths().front());
+    });
+    std::printf(
+        "\nDurability, %s: %zu files of %.1f MB, median of %d samples, photos per second "
+        "(time/floor against the flushing floor)\n",
+        title, photos.Paths().size(), static_cast<double>(size) / 1e6, rounds);
+    PrintRows(rows, kFlushingFloor, "photos/s");
+    const auto ms_per_photo = [](const Row& row) {
+        std::vector<double> rates = row.rates;
+        std::sort(rates.begin(), rates.end());
+        return 1000.0 / rates[rates.size() / 2];
+    };
+    std::printf("  per photo: engine %.3f ms, without flush %.3f ms, flush costs %.3f ms\n",
+                ms_per_photo(rows[0]), ms_per_photo(rows[1]),
+                ms_per_photo(rows[0]) - ms_per_photo(rows[1]));
+}
+
 // Run first, while this process is small: the children are forked from it.
 void BenchPeak(const std::string& dir) {
     const std::string path = dir + "/peak.jpg";
@@ -191,6 +265,12 @@ void BenchFolder(const std::string& parent, int rounds) {
     BenchProbe(small, 3 * rounds);
     BenchStrip(small, rounds, "small photos");
     BenchStrip(large, rounds, "large photos");
+    const PhotoSet small_durable(dir.Path(), "durable-small", kDurableCount, kSmallSize,
+                                 kSmallExif);
+    const PhotoSet large_durable(dir.Path(), "durable-large", kLargeCount, kLargeSize, kLargeExif);
+    SyncFileSystem(dir.Path());
+    BenchDurability(small_durable, rounds, "small photos");
+    BenchDurability(large_durable, rounds, "large photos");
 }
 
 int Main(int argc, char** argv) {

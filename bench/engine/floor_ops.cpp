@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -86,9 +87,16 @@ void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offs
         static_cast<ssize_t>(read_count)) {
         Fail("read", path);
     }
+    struct statvfs volume {};
+    if (calls.room && ::fstatvfs(fd, &volume) != 0) {
+        Fail("fstatvfs", path);
+    }
     const unsigned char* kept = buffer + (read_count - tail);
     if (::pwrite(fd, kept, tail, 2) != static_cast<ssize_t>(tail)) {
         Fail("write", path);
+    }
+    if (calls.flush && ::fdatasync(fd) != 0) {
+        Fail("fdatasync", path);
     }
     if (::ftruncate(fd, static_cast<off_t>(2 + tail)) != 0) {
         Fail("ftruncate", path);

@@ -16,6 +16,8 @@ struct FloorCalls {
     bool size = false;          // fstat for the size, as the strip asks it
     bool whole_tail = false;    // read the segment with the tail (what the engine keeps for undo)
     bool fresh_buffer = false;  // a new[] buffer for every strip instead of one kept buffer
+    bool room = false;          // fstatvfs before writing, as the engine checks the free room
+    bool flush = false;         // fdatasync between the write and the shortening
 };
 
 // Returns whether 10 bytes came back (the engine's answer is not reproduced).
