@@ -36,9 +36,10 @@ int OpenExclusive(const std::string& path, int flags) {
         return -errno;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int refused = ::fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (refused != 0) {
         ::close(fd);
-        return -EINVAL;
+        return -refused;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
