@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/engine.h"
+#include "engine/photo_too_large.h"
 #include "form/ansi_text.h"
 #include "form/form1_layout.h"
 #include "form/web_addresses.h"
@@ -153,12 +154,19 @@ void TForm1::btnRemoveExifClick() {
     if (count == 0) {
         return;
     }
-    // First pass: strip every photo in place; a photo that fails is passed over silently.
+    // First pass: strip every photo in place; a photo that fails is passed over silently,
+    // except one too large to hold in memory: that refusal is reported with the errors below,
+    // since the photo will keep its Exif data however often the user tries.
+    std::exception_ptr first_error;
     for (int i = 0; i < count; ++i) {
         try {
             const std::string path = RowPath(lvPicList->Item(i));
             if (velmora::FileExists(path)) {
                 ProcessExif(path, path);
+            }
+        } catch (const velmora::PhotoTooLarge&) {
+            if (!first_error) {
+                first_error = std::current_exception();
             }
         } catch (...) {
         }
@@ -167,7 +175,6 @@ void TForm1::btnRemoveExifClick() {
     // (and counts if it still reads "found"); the pass goes on to the last row, and the first
     // such error is reported once the rows are all up to date.
     FoundCount = 0;
-    std::exception_ptr first_error;
     for (int i = 0; i < count; ++i) {
         ui::ListItem& item = lvPicList->Item(i);
         try {
