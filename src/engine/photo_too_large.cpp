@@ -21,10 +21,6 @@ std::string Text(const std::string& path) {
 
 PhotoTooLarge::PhotoTooLarge(const std::string& path) : EngineError(Text(path), 0) {}
 
-std::int64_t HoldLimit() {
-    return limit;
-}
-
 void SetHoldLimit(std::int64_t value) {
     limit = value > 0 ? value : kDefaultLimit;
 }

@@ -15,9 +15,8 @@ class PhotoTooLarge : public EngineError {
     explicit PhotoTooLarge(const std::string& path);
 };
 
-// The most bytes one buffer of this process may span: PTRDIFF_MAX, unless lowered.
-std::int64_t HoldLimit();
-// Lowers the limit so that small photos reach the refusal (tests do); 0 restores the default.
+// Lowers the limit on the bytes one buffer may span, PTRDIFF_MAX by default, so that small
+// photos reach the refusal (tests do); 0 restores the default.
 void SetHoldLimit(std::int64_t limit);
 // Raises PhotoTooLarge for the photo at path unless count bytes of it fit under the limit.
 void CheckHoldable(const std::string& path, std::int64_t count);
