@@ -1,6 +1,8 @@
 #include <memory>
+#include <new>
 
 #include "engine.h"
+#include "photo_too_large.h"
 #include "system_error.h"
 
 namespace {
@@ -10,9 +12,14 @@ bool SegmentFits(std::int64_t size, std::int64_t offset, std::int64_t count) {
 }
 
 // An uninitialised buffer: it is filled by a read straight away, so zeroing it would only cost
-// a pass over memory as large as the photo.
-std::unique_ptr<unsigned char[]> Buffer(std::int64_t size) {
-    return std::unique_ptr<unsigned char[]>(new unsigned char[static_cast<std::size_t>(size)]);
+// a pass over memory as large as the photo. A photo too large to hold is refused untouched.
+std::unique_ptr<unsigned char[]> Buffer(const velmora::FileStream& stream, std::int64_t size) {
+    velmora::CheckHoldable(stream.Path(), size);
+    try {
+        return std::unique_ptr<unsigned char[]>(new unsigned char[static_cast<std::size_t>(size)]);
+    } catch (const std::bad_alloc&) {
+        throw velmora::PhotoTooLarge(stream.Path());
+    }
 }
 
 bool ReadExactly(velmora::FileStream& stream, std::int64_t position, unsigned char* buffer,
@@ -56,7 +63,7 @@ bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::in
     // and the whole is what puts the file back should any step fail.
     const std::int64_t held = size - Offset;
     const std::int64_t tail = held - Count;
-    const auto original = Buffer(held);
+    const auto original = Buffer(Stream, held);
     if (!ReadExactly(Stream, Offset, original.get(), held)) {
         return false;  // the file is shorter than it said; nothing was changed
     }
@@ -91,7 +98,7 @@ bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int
     }
     // The file less the segment: the bytes before it, then the bytes behind it.
     const std::int64_t tail = size - Offset - Count;
-    const auto copy = Buffer(size - Count);
+    const auto copy = Buffer(Stream, size - Count);
     if (!ReadExactly(Stream, 0, copy.get(), Offset) ||
         !ReadExactly(Stream, Offset + Count, copy.get() + Offset, tail)) {
         return false;

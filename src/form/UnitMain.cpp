@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/engine.h"
+#include "engine/photo_too_large.h"
 #include "form/ansi_text.h"
 #include "form/form1_layout.h"
 #include "form/web_addresses.h"
@@ -154,9 +155,12 @@ void TForm1::btnRemoveExifClick() {
         return;
     }
     // First pass: strip every photo in place; a photo that fails is passed over silently,
-    // unless its cut could not be put back: the first such photo is reported after the second
-    // pass, so that a damaged photo is never hidden behind a status that reads clean.
+    // with two exceptions. A photo whose cut could not be put back is reported after the second
+    // pass, before anything else, so that a damaged photo is never hidden behind a status that
+    // reads clean. A photo too large to hold in memory is reported with the errors below, since
+    // it will keep its Exif data however often the user tries.
     std::exception_ptr damaged;
+    std::exception_ptr first_error;
     for (int i = 0; i < count; ++i) {
         try {
             const std::string path = RowPath(lvPicList->Item(i));
@@ -167,6 +171,10 @@ void TForm1::btnRemoveExifClick() {
             if (!damaged) {
                 damaged = std::current_exception();
             }
+        } catch (const velmora::PhotoTooLarge&) {
+            if (!first_error) {
+                first_error = std::current_exception();
+            }
         } catch (...) {
         }
     }
@@ -174,7 +182,6 @@ void TForm1::btnRemoveExifClick() {
     // (and counts if it still reads "found"); the pass goes on to the last row, and the first
     // such error is reported once the rows are all up to date.
     FoundCount = 0;
-    std::exception_ptr first_error;
     for (int i = 0; i < count; ++i) {
         ui::ListItem& item = lvPicList->Item(i);
         try {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/file_stream.h"
+#include "engine/photo_too_large.h"
 #include "form_fixture.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
@@ -149,6 +150,26 @@ TEST_F(FormFixture, OnlyTheFirstErrorOfTheSecondPassIsShown) {
     ASSERT_EQ(ErrorBoxes().size(), 1u);
     EXPECT_EQ(ErrorBoxes()[0].text, error_text + ".");
     EXPECT_EQ(Window().Caption(), Title(2, 2));
+}
+
+// A photo too large to hold in memory is refused untouched; unlike other failures of the first
+// pass, the refusal is shown, once the rows are up to date.
+TEST_F(FormFixture, PhotoTooLargeToHoldIsLeftAndReported) {
+    const std::string a = Put("a.jpg", ExifJpeg());
+    const std::string large_bytes = ExifJpeg() + std::string(1000, 'x');
+    const std::string large = Put("large.jpg", large_bytes);
+    const std::string c = Put("c.jpg", ExifJpeg());
+    Select({a, large, c});
+    SetHoldLimit(static_cast<std::int64_t>(ExifJpeg().size()));
+    RemoveExif();
+    SetHoldLimit(0);
+
+    EXPECT_EQ(ReadFile(large), large_bytes);
+    EXPECT_EQ(ReadFile(c).size(), ExifJpeg().size() - (kExifLength + 2));
+    EXPECT_EQ(Statuses(), (std::vector<std::string>{kNotFound, kFound, kNotFound}));
+    EXPECT_EQ(Window().Caption(), Title(3, 1));
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].text, PhotoTooLarge(large).what());
 }
 
 TEST_F(FormFixture, EmptyingTheListAndAddingTheSamePhotosAgain) {

@@ -1,4 +1,6 @@
-# Fails unless EXE is a GUI program that imports system DLLs only.
+# Fails unless EXE is a GUI program that starts on any Windows from 7 on as it is: it imports
+# system DLLs only (no DLL of the compiler's runtime), asks for no newer Windows than 7 (6.1),
+# and, as a 32-bit program, is large-address aware.
 # cmake -DOBJDUMP=<objdump> -DEXE=<program> -P check_imports.cmake
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
@@ -10,6 +12,9 @@ set(system comctl32.dll comdlg32.dll gdi32.dll gdiplus.dll kernel32.dll msvcrt.d
 foreach(line IN LISTS imports)
     string(REPLACE "DLL Name: " "" dll "${line}")
     string(TOLOWER "${dll}" dll)
+    if(dll MATCHES "^(libgcc|libstdc|libwinpthread)")
+        message(FATAL_ERROR "${EXE} needs ${dll} of the compiler's runtime")
+    endif()
     list(FIND system "${dll}" known)
     if(known EQUAL -1)
         message(FATAL_ERROR "${EXE} imports ${dll}, which is not a system DLL")
@@ -18,4 +23,18 @@ foreach(line IN LISTS imports)
 endforeach()
 if(NOT headers MATCHES "Subsystem[ \t]+0+2[ \t]+\\(Windows GUI\\)")
     message(FATAL_ERROR "${EXE} is not a GUI program")
+endif()
+# The loader refuses a program whose subsystem or OS version is newer than the running Windows.
+foreach(kind Subsystem OSystem)
+    if(NOT headers MATCHES "Major${kind}Version[ \t]+([0-9]+)\nMinor${kind}Version[ \t]+([0-9]+)")
+        message(FATAL_ERROR "${EXE}: no ${kind} version in the header")
+    endif()
+    set(version "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}")
+    if(version VERSION_GREATER 6.1)
+        message(FATAL_ERROR "${EXE} asks for ${kind} version ${version}; Windows 7 is 6.1")
+    endif()
+    message(STATUS "${kind} version ${version}")
+endforeach()
+if(headers MATCHES "file format pei-i386" AND NOT headers MATCHES "\n[ \t]+large address aware\n")
+    message(FATAL_ERROR "${EXE} is a 32-bit program that is not large-address aware")
 endif()

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_stream.h"
+#include "engine/photo_too_large.h"
 #include "form/UnitMain.h"
 #include "form/error_box.h"
 #include "support/jpeg_fixture.h"
@@ -148,6 +150,36 @@ TEST_F(VelmoraWindow, PhotoThatCannotBeOpenedShowsTheErrorBox) {
     // The program carries on in its loop.
     Drop(List(), {path});
     EXPECT_EQ(ColumnTexts(List(), 0), std::vector<std::string>{"b.jpg"});
+}
+
+// A 32-bit program cannot hold a photo of 3 GiB (here a sparse file): clearing says so in the
+// error box, naming the photo, and leaves it as it was.
+TEST_F(VelmoraWindow, PhotoTooLargeToHoldShowsTheErrorBoxAndStaysUntouched) {
+    if (sizeof(void*) >= 8) {
+        GTEST_SKIP() << "a 64-bit program can hold 3 GiB";
+    }
+    const std::string path = dir_ / "large.jpg";
+    const std::string head = Soi() + ExifSegment(100);
+    const std::int64_t size = std::int64_t{3} << 30;
+    {
+        FileStream photo(path, FileStream::Mode::CreateOrReplace);
+        photo.Write(head.data(), head.size());
+        photo.SetSize(size);
+    }
+    Drop(List(), {path});
+    ASSERT_EQ(ColumnTexts(List(), 1), std::vector<std::string>{"发现隐私数据"});
+
+    MessageBoxReader box(Window());
+    Press("btnRemoveExif");
+    ASSERT_TRUE(box.Done());
+    EXPECT_EQ(box.Text(), PhotoTooLarge(path).what());
+    EXPECT_TRUE(box.HasStopIcon());
+    EXPECT_EQ(ColumnTexts(List(), 1), std::vector<std::string>{"发现隐私数据"});
+    FileStream photo(path, FileStream::Mode::OpenExisting);
+    EXPECT_EQ(photo.Size(), size);
+    std::string start(head.size(), '\0');
+    photo.Read(&start[0], start.size());
+    EXPECT_EQ(start, head);
 }
 
 TEST_F(VelmoraWindow, LinkLabelTurnsBlueAndUnderlinedUnderThePointer) {

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/photo_too_large.h"
+#include "support/jpeg_fixture.h"
+#include "support/param_name.h"
+#include "support/temp_dir.h"
+
+namespace velmora::test {
+namespace {
+
+struct HoldCase {
+    const char* name;
+    bool in_place;
+    std::int64_t limit_below_need;  // how far the limit stands below the bytes the cut holds
+    bool refused;
+};
+
+void PrintTo(const HoldCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class HoldLimitTable : public testing::TestWithParam<HoldCase> {
+  protected:
+    void TearDown() override { SetHoldLimit(0); }
+};
+
+// The in-place cut holds the segment and the tail; the copy holds the photo less the segment.
+// One byte over the limit is refused with the photo named and nothing changed or created.
+TEST_P(HoldLimitTable, RefusedUntouchedAboveTheLimit) {
+    TempDir dir;
+    const std::string path = dir / "photo.jpg";
+    const std::string copy = dir / "copy.jpg";
+    const std::string original = ExifPhoto(100, 1000);
+    WriteFile(path, original);
+    const auto size = static_cast<std::int64_t>(original.size());
+    const std::int64_t need = GetParam().in_place ? size - 2 : size - 104;
+    SetHoldLimit(need - GetParam().limit_below_need);
+    const std::string dest = GetParam().in_place ? path : copy;
+
+    if (GetParam().refused) {
+        try {
+            ProcessExif(path, dest);
+            ADD_FAILURE() << "the cut went ahead";
+        } catch (const PhotoTooLarge& error) {
+            EXPECT_NE(std::string(error.what()).find("\"" + path + "\""), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(ReadFile(path), original);
+        EXPECT_FALSE(FileExists(copy));
+    } else {
+        EXPECT_TRUE(ProcessExif(path, dest));
+        EXPECT_EQ(ReadFile(dest), Soi() + Body(1000));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, HoldLimitTable,
+                         testing::Values(HoldCase{"InPlaceOverByOne", true, 1, true},
+                                         HoldCase{"InPlaceAtTheLimit", true, 0, false},
+                                         HoldCase{"CopyOverByOne", false, 1, true},
+                                         HoldCase{"CopyAtTheLimit", false, 0, false}),
+                         RowName());
+
+struct SparseCase {
+    const char* name;
+    std::int64_t size;
+};
+
+void PrintTo(const SparseCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class SparsePhotoTable : public testing::TestWithParam<SparseCase> {};
+
+// A 32-bit program cannot hold these: a sparse photo with an Exif head is still found, its cuts
+// are refused, and it keeps its size and head. Past 4 GiB the size does not even fit a 32-bit
+// count. A 64-bit program would really hold them.
+TEST_P(SparsePhotoTable, RefusedUntouchedByA32BitProgram) {
+    if (sizeof(void*) >= 8) {
+        GTEST_SKIP() << "a 64-bit program can hold the photo";
+    }
+    TempDir dir;
+    const std::string path = dir / "large.jpg";
+    const std::string head = Soi() + ExifSegment(100);
+    {
+        FileStream stream(path, FileStream::Mode::CreateOrReplace);
+        stream.Write(head.data(), head.size());
+        stream.SetSize(GetParam().size);
+    }
+    EXPECT_TRUE(ProcessExif(path, ""));
+    EXPECT_THROW(ProcessExif(path, path), PhotoTooLarge);
+    EXPECT_THROW(ProcessExif(path, dir / "copy.jpg"), PhotoTooLarge);
+
+    FileStream stream(path, FileStream::Mode::OpenExisting);
+    EXPECT_EQ(stream.Size(), GetParam().size);
+    std::string start(head.size(), '\0');
+    EXPECT_EQ(stream.Read(&start[0], start.size()), start.size());
+    EXPECT_EQ(start, head);
+    EXPECT_FALSE(FileExists(dir / "copy.jpg"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SparsePhotoTable,
+                         testing::Values(SparseCase{"ThreeGiB", std::int64_t{3} << 30},
+                                         SparseCase{"FourGiBAndOneMiB",
+                                                    (std::int64_t{4} << 30) + (1 << 20)}),
+                         RowName());
+
+}  // namespace
+}  // namespace velmora::test
