@@ -1,0 +1,40 @@
+#include "ui/qt/ui_font.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "ui/qt/text.h"
+
+namespace ui::qt {
+
+namespace {
+
+QString FaceOrFallback(const QString& face) {
+    static const QStringList kFallbacks = {QStringLiteral("Noto Sans CJK SC"),
+                                           QStringLiteral("WenQuanYi Micro Hei"),
+                                           QStringLiteral("WenQuanYi Zen Hei")};
+    if (QFontDatabase::hasFamily(face)) {
+        return face;
+    }
+    for (const QString& fallback : kFallbacks) {
+        if (QFontDatabase::hasFamily(fallback)) {
+            return fallback;
+        }
+    }
+    return face;  // let fontconfig pick
+}
+
+}  // namespace
+
+QFont ToQFont(const Font& font) {
+    QFont result(FaceOrFallback(ToQString(font.face)));
+    result.setPixelSize(font.height);
+    result.setUnderline(font.style == FontStyle::Underline);
+    return result;
+}
+
+QColor ToQColor(Color color) {
+    return QColor(color.red, color.green, color.blue);
+}
+
+}  // namespace ui::qt
