@@ -10,9 +10,11 @@ namespace ui::qt {
 namespace {
 
 QString FaceOrFallback(const QString& face) {
-    static const QStringList kFallbacks = {QStringLiteral("Noto Sans CJK SC"),
-                                           QStringLiteral("WenQuanYi Micro Hei"),
-                                           QStringLiteral("WenQuanYi Zen Hei")};
+    // The monospaced Noto face first: like 宋体 it draws Latin letters at half the width of a
+    // Chinese character, so texts take the room they take on Windows.
+    static const QStringList kFallbacks = {
+        QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+        QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("WenQuanYi Zen Hei")};
     if (QFontDatabase::hasFamily(face)) {
         return face;
     }
