@@ -21,6 +21,7 @@ namespace {
 bool IsCjkFace(const QString& family) {
     return family == QStringLiteral("宋体") || family == QStringLiteral("SimSun") ||
            family.startsWith(QStringLiteral("Noto Sans CJK")) ||
+           family.startsWith(QStringLiteral("Noto Sans Mono CJK")) ||
            family.startsWith(QStringLiteral("WenQuanYi"));
 }
 
