@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 
@@ -15,6 +18,13 @@ int RunQtProgram(int& argc, char** argv, int (*run)(Platform& platform)) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmora")));
+    // Qt's own texts (the open dialog, the OK button) in the user's language, as the system's
+    // dialogs are on Windows; they stay English where the translations are not installed.
+    QTranslator qt_texts;
+    if (qt_texts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qt_texts);
+    }
     try {
         QtPlatform platform;
         return run(platform);
