@@ -92,16 +92,27 @@ bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
             drag->ignore();
         }
     } else if (event->type() == QEvent::Drop) {
-        Dropped(event, window);
+        Dropped(watched, event);
     }
     return true;
 }
 
-void QtApplication::Dropped(QEvent* event, Window* window) {
+void QtApplication::Dropped(QObject* target, QEvent* event) {
     auto* drop_event = static_cast<QDropEvent*>(event);
-    QtDrop drop(LocalFiles(drop_event->mimeData()));
     drop_event->acceptProposedAction();
-    if (hook_) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, where = QPointer<QObject>(target), names = LocalFiles(drop_event->mimeData())] {
+            Deliver(where, names);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtApplication::Deliver(const QPointer<QObject>& target, std::vector<std::string> names) {
+    // The widget may have gone, or stopped taking drops, while the message was queued.
+    Window* const window = target != nullptr ? drop_targets_.Find(target) : nullptr;
+    QtDrop drop(std::move(names));
+    if (hook_ && window != nullptr) {
         AppMessage message;
         message.kind = AppMessage::Kind::DropFiles;
         message.window = window;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/application.h"
 #include "ui/qt/drop_targets.h"
@@ -14,9 +15,13 @@
 namespace ui::qt {
 
 // The application object over the running QApplication. An application-wide event filter plays
-// the message hook: files dropped on one of our windows reach the hook as a DropFiles message
-// before the widget sees the drop. Other events are not passed to the hook: the window logic
+// the message hook: files dropped on one of our windows reach the hook as a DropFiles message,
+// and the widget never sees the drop. Other events are not passed to the hook: the window logic
 // looks only at drops.
+//
+// The drop itself is accepted at once and the message follows from the event queue, as
+// WM_DROPFILES does on Windows: the file manager gets its answer before any photo is examined,
+// so an error box or a long intake never leaves it waiting for the drag to finish.
 class QtApplication : public QObject, public Application {
   public:
     QtApplication();
@@ -36,7 +41,8 @@ class QtApplication : public QObject, public Application {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Dropped(QEvent* event, Window* window);
+    void Dropped(QObject* target, QEvent* event);
+    void Deliver(const QPointer<QObject>& target, std::vector<std::string> names);
 
     ErrorBoundary errors_;
     DropTargets drop_targets_;

@@ -64,6 +64,8 @@ void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at) 
     EXPECT_TRUE(enter.isAccepted()) << "the drag was refused";
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &drop);
+    EXPECT_TRUE(drop.isAccepted()) << "the drop was refused";
+    QCoreApplication::processEvents();  // the files follow the drop through the event queue
 }
 
 QtFormFixture::QtFormFixture() : platform_(std::make_unique<ui::qt::QtPlatform>()) {

@@ -29,7 +29,8 @@ std::string Title(int files, int found);
 void OnNextModal(std::function<void(QWidget& dialog)> action);
 
 // Sends a drop of the given URLs ("file://..." and others) to a widget, as Qt delivers a drop
-// from a file manager: through the application, so its event filters see it first.
+// from a file manager: through the application, so its event filters see it first; then lets
+// the queued work of the drop run.
 void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at = QPoint(5, 5));
 std::string FileUrl(const std::string& path);
 
