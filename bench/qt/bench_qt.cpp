@@ -1,0 +1,321 @@
+// The Linux program's window (TForm1 on the Qt front end, real widgets, drawn off screen unless
+// QT_QPA_PLATFORM says otherwise): intake by a drop, clearing and sorting, in time per row at
+// 1,000 and 10,000 photos, beside a floor that makes the same engine calls without the window.
+// The difference is the window's own cost per row, which should stay flat as the list grows.
+// Prints figures; it aborts only when a result is wrong.
+//
+// bench_qt [--dir PARENT] [--rounds N]
+//   --dir     where the temporary photos go (default TMPDIR or /tmp)
+//   --rounds  samples per figure (default 5); each figure is the median
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench_files.h"
+#include "engine/engine.h"
+#include "form/UnitMain.h"
+#include "form/ansi_text.h"
+#include "photo_folder.h"
+#include "ui/qt/qt_form.h"
+#include "ui/qt/qt_platform.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr int kSizes[] = {1000, 10000};
+constexpr int kRowsPerSample = 20000;  // smaller lists are run again until a sample has these
+constexpr std::size_t kPhotoSize = 200;
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Wall-clock seconds of the timed parts of one sample.
+struct Sample {
+    double seconds = 0;
+    void Time(const std::function<void()>& run) {
+        const auto start = Clock::now();
+        run();
+        seconds += SecondsSince(start);
+    }
+};
+
+double NsPerRow(const std::vector<Sample>& samples, long rows) {
+    std::vector<double> values;
+    for (const Sample& sample : samples) {
+        values.push_back(sample.seconds * 1e9 / static_cast<double>(rows));
+    }
+    return Median(values);
+}
+
+int Repeats(int count) {
+    return std::max(1, kRowsPerSample / count);
+}
+
+// Lets Qt deliver what the action posted (repaints, layout), as the event loop would.
+void Settle() {
+    QCoreApplication::processEvents();
+}
+
+// The main window of the Linux program, shown, from creation to closing.
+class QtSession {
+  public:
+    QtSession() : form_(std::make_unique<TForm1>(platform_)) {
+        platform_.App().SetOnException([](const std::exception& error) {
+            Fail(std::string("an error reached the message loop: ") + error.what());
+        });
+        form_->Window().Show();
+        Settle();
+    }
+
+    TForm1& Form() { return *form_; }
+    ui::qt::QtForm& Window() { return dynamic_cast<ui::qt::QtForm&>(form_->Window()); }
+    QTreeWidget& List() { return Window().FindQtListView("lvPicList").Widget(); }
+
+    // A drop of the photos on the list, as a file manager makes it.
+    void Drop(const QMimeData& data) {
+        // Qt delivers a drop to the widget that took the drag's entry.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(List().viewport(), &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(List().viewport(), &drop);
+        Settle();
+    }
+    void RemoveExif() {
+        Window().FindQtButton("btnRemoveExif").Widget().click();
+        Settle();
+    }
+    void ClickColumn(int column) {
+        emit List().header()->sectionClicked(column);
+        Settle();
+    }
+
+  private:
+    ui::qt::QtPlatform platform_;
+    std::unique_ptr<TForm1> form_;
+};
+
+std::unique_ptr<QMimeData> DropData(const std::vector<std::string>& paths) {
+    QList<QUrl> urls;
+    for (const std::string& path : paths) {
+        urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    }
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls(urls);
+    return data;
+}
+
+std::vector<std::string> First(const PhotoFolder& folder, int count) {
+    return std::vector<std::string>(folder.Photos().begin(), folder.Photos().begin() + count);
+}
+
+void CheckListed(QtSession& session, int count) {
+    if (session.List().topLevelItemCount() != count || session.Form().PicCount() != count ||
+        session.Form().FoundCount != (count + 1) / 2) {
+        Fail("intake of " + std::to_string(count) +
+             " photos came out wrong: " + std::to_string(session.List().topLevelItemCount()) +
+             " rows, " + std::to_string(session.Form().FoundCount) + " found");
+    }
+}
+
+void PrintHeader(const char* title, int rounds) {
+    std::printf("\n%s\n  median of %d samples of at least %d rows; ns per row\n", title, rounds,
+                kRowsPerSample);
+    std::printf("  %8s %10s %10s %13s %9s\n", "rows", "window", "floor", "window-floor",
+                "vs first");
+}
+
+void PrintLine(int rows, double window, double floor, double& first_own) {
+    const double own = window - floor;
+    if (first_own == 0) {
+        first_own = own;
+    }
+    std::printf("  %8d %10.0f %10.0f %13.0f %8.2fx\n", rows, window, floor, own, own / first_own);
+}
+
+void IntakeFloor(const std::vector<std::string>& paths) {
+    int found = 0;
+    for (const std::string& path : paths) {
+        if (velmora::FileExists(path) && ProcessExif(path, "")) {
+            ++found;
+        }
+    }
+    if (found != static_cast<int>(paths.size() + 1) / 2) {
+        Fail("the floor found the wrong number of Exif photos");
+    }
+}
+
+void BenchIntake(const PhotoFolder& folder, int rounds) {
+    PrintHeader(
+        "Intake by a drop on the list: a row per photo ('vs first' compares the window's "
+        "own cost)",
+        rounds);
+    double first_own = 0;
+    for (const int count : kSizes) {
+        const std::vector<std::string> paths = First(folder, count);
+        const std::unique_ptr<QMimeData> data = DropData(paths);
+        const int repeats = Repeats(count);
+        std::vector<Sample> window(static_cast<std::size_t>(rounds));
+        std::vector<Sample> floor(static_cast<std::size_t>(rounds));
+        for (int round = 0; round < rounds; ++round) {
+            for (int repeat = 0; repeat < repeats; ++repeat) {
+                floor[static_cast<std::size_t>(round)].Time([&] { IntakeFloor(paths); });
+                QtSession session;
+                window[static_cast<std::size_t>(round)].Time([&] { session.Drop(*data); });
+                CheckListed(session, count);
+            }
+        }
+        const long rows = static_cast<long>(count) * repeats;
+        PrintLine(count, NsPerRow(window, rows), NsPerRow(floor, rows), first_own);
+    }
+}
+
+void ClearFloor(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (velmora::FileExists(path)) {
+            ProcessExif(path, path);
+        }
+    }
+    for (const std::string& path : paths) {
+        if (velmora::FileExists(path) && ProcessExif(path, "")) {
+            Fail("the floor left Exif data in " + path);
+        }
+    }
+}
+
+void BenchClear(const PhotoFolder& folder, int rounds) {
+    PrintHeader("\"清除隐私\": both passes over every row, the title after every row", rounds);
+    double first_own = 0;
+    for (const int count : kSizes) {
+        const std::vector<std::string> paths = First(folder, count);
+        const std::unique_ptr<QMimeData> data = DropData(paths);
+        const int repeats = Repeats(count);
+        std::vector<Sample> window(static_cast<std::size_t>(rounds));
+        std::vector<Sample> floor(static_cast<std::size_t>(rounds));
+        for (int round = 0; round < rounds; ++round) {
+            for (int repeat = 0; repeat < repeats; ++repeat) {
+                folder.Restore(count);
+                floor[static_cast<std::size_t>(round)].Time([&] { ClearFloor(paths); });
+                folder.Restore(count);
+                QtSession session;
+                session.Drop(*data);
+                CheckListed(session, count);
+                window[static_cast<std::size_t>(round)].Time([&] { session.RemoveExif(); });
+                if (session.Form().FoundCount != 0) {
+                    Fail("clearing " + std::to_string(count) + " photos came out wrong");
+                }
+            }
+        }
+        const long rows = static_cast<long>(count) * repeats;
+        PrintLine(count, NsPerRow(window, rows), NsPerRow(floor, rows), first_own);
+    }
+    folder.Restore(kSizes[std::size(kSizes) - 1]);
+}
+
+// The same comparisons without the window: the rows' names sorted with the window logic's
+// comparison and the same stable sort.
+void SortFloor(std::vector<std::string> names) {
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return CompareText(a, b) > 0;
+    });
+}
+
+void BenchSort(const PhotoFolder& folder, int rounds) {
+    PrintHeader("Sorting: rows in random order, a click on \"文件名\" (descending)", rounds);
+    std::mt19937 random(20261213);
+    double first_own = 0;
+    for (const int count : kSizes) {
+        std::vector<std::string> paths = First(folder, count);
+        const int repeats = Repeats(count);
+        std::vector<Sample> window(static_cast<std::size_t>(rounds));
+        std::vector<Sample> floor(static_cast<std::size_t>(rounds));
+        for (int round = 0; round < rounds; ++round) {
+            for (int repeat = 0; repeat < repeats; ++repeat) {
+                std::shuffle(paths.begin(), paths.end(), random);
+                std::vector<std::string> names;
+                for (const std::string& path : paths) {
+                    names.push_back(path.substr(path.rfind('/') + 1));
+                }
+                floor[static_cast<std::size_t>(round)].Time([&] { SortFloor(names); });
+                QtSession session;
+                session.Drop(*DropData(paths));
+                CheckListed(session, count);
+                SortAscending = false;  // one direction for the whole process: descending now
+                window[static_cast<std::size_t>(round)].Time([&] { session.ClickColumn(0); });
+                const QTreeWidget& list = session.List();
+                for (int i = 1; i < count; ++i) {
+                    if (list.topLevelItem(i - 1)->text(0) < list.topLevelItem(i)->text(0)) {
+                        Fail("the rows are not in descending order of name");
+                    }
+                }
+            }
+        }
+        const long rows = static_cast<long>(count) * repeats;
+        PrintLine(count, NsPerRow(window, rows), NsPerRow(floor, rows), first_own);
+    }
+}
+
+int Main(int argc, char** argv) {
+    std::string parent;
+    int rounds = 5;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
+            parent = argv[++i];
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: bench_qt [--dir PARENT] [--rounds N]\n");
+            return 2;
+        }
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const auto start = Clock::now();
+    const PhotoFolder folder(parent, kSizes[std::size(kSizes) - 1], kPhotoSize);
+    std::printf("%zu photos of %zu bytes, half with Exif, in %s (%s); Qt platform %s\n",
+                folder.Photos().size(), kPhotoSize, folder.Path().c_str(),
+                FileSystemName(folder.Path()).c_str(),
+                QGuiApplication::platformName().toUtf8().constData());
+    std::printf(
+        "window: TForm1 on the Qt front end, events settled after each action; floor: the "
+        "engine's own calls\n(FileExists and ProcessExif), or the sort of the names alone, "
+        "without the window\n");
+    BenchIntake(folder, rounds);
+    BenchClear(folder, rounds);
+    BenchSort(folder, rounds);
+    std::printf("\nThis run: %.1f s\n", SecondsSince(start));
+    return 0;
+}
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int argc, char** argv) {
+    return velmora::bench::Main(argc, argv);
+}

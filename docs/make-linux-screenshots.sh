@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Takes the Linux program's screenshots in this folder: velmora (the Qt build) on an Xvfb display
+# with a window manager (openbox) for the title bar, used as a person uses it. Three small photos
+# (two with an Exif segment) are picked in the open dialog. Needs the native build, ImageMagick,
+# xdotool and openbox (scripts/setup-deps installs them).
+#
+# docs/make-linux-screenshots.sh [path/to/velmora]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program=$(realpath "${1:-build/native/src/app/linux/velmora}")
+out=$(pwd)/docs
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+
+n=99
+while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$n"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+wm_pid=$!
+program_pid=""
+photos=/tmp/照片
+trap '[ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null; kill "$wm_pid" "$xvfb_pid" 2>/dev/null;
+      rm -rf "$photos"' EXIT
+sleep 0.5
+
+# The same photos as the Windows screenshots, in a folder the dialog opens in (the working one).
+rm -rf "$photos"
+mkdir -p "$photos"
+convert -size 320x240 gradient:'#4a90d9'-'#f5d76e' -fill '#2e7d32' \
+    -draw "polygon 0,240 110,120 220,240" -quality 85 -strip "$photos/海边日落.jpg"
+convert -size 320x240 gradient:'#87ceeb'-'#ffffff' -fill '#5d4037' \
+    -draw "polygon 40,240 180,70 320,240" -quality 85 -strip "$photos/山顶.jpg"
+convert -size 240x320 gradient:'#ffcc80'-'#8d6e63' -fill '#ffffff' \
+    -draw "circle 120,140 120,200" -quality 85 -strip "$photos/IMG_0042.JPG"
+python3 - "$photos/海边日落.jpg" "$photos/IMG_0042.JPG" <<'PY'
+import struct, sys
+# An Exif APP1 segment right behind the start-of-image marker, as a camera writes it.
+for path in sys.argv[1:]:
+    data = open(path, 'rb').read()
+    make = b'Velmora Camera\0'
+    ifd = struct.pack('<H', 1) + struct.pack('<HHII', 0x010F, 2, len(make), 26) + b'\0' * 4
+    payload = b'Exif\0\0' + b'II*\0' + struct.pack('<I', 8) + ifd + make
+    open(path, 'wb').write(data[:2] + b'\xff\xe1' + struct.pack('>H', len(payload) + 2) +
+                           payload + data[2:])
+PY
+
+# Where a window's client area is on the screen: X, Y, WIDTH, HEIGHT.
+place() {
+    eval "$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *\(-\?[0-9]*\)/X=\1/p;
+        s/^ *Absolute upper-left Y: *\(-\?[0-9]*\)/Y=\1/p; s/^ *Width: *\([0-9]*\)/WIDTH=\1/p;
+        s/^ *Height: *\([0-9]*\)/HEIGHT=\1/p')"
+}
+
+# Crops the screen to a window, the frame the window manager drew included.
+shoot() {
+    local window=$1 file=$2 left right top bottom
+    place "$window"
+    IFS=', ' read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+                                                sed 's/.*= //')
+    import -window root -crop \
+        "$((WIDTH + left + right))x$((HEIGHT + top + bottom))+$((X - left))+$((Y - top))" \
+        +repage "$out/$file"
+    echo "screenshot: docs/$file"
+}
+
+(cd "$photos" && exec "$program" >/dev/null 2>&1) &
+program_pid=$!
+main=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
+xdotool windowfocus --sync "$main"
+xdotool mousemove 0 0
+# Tab from the list to "选择照片", Space presses it.
+xdotool key --window "$main" Tab space
+dialog=$(xdotool search --sync --onlyvisible --name '^打开$|^Open$' | head -1)
+sleep 1
+place "$dialog"
+# Click the first file, then select all three: the first is previewed.
+xdotool mousemove $((X + 165)) $((Y + 77)) click 1
+sleep 0.3
+xdotool key ctrl+a
+xdotool mousemove 0 0
+sleep 1
+shoot "$dialog" velmora-linux-dialog.png
+xdotool key Return  # 打开
+sleep 1.5
+shoot "$main" velmora-linux-listed.png

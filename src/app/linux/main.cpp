@@ -1,0 +1,6 @@
+#include "form/run_velmora.h"
+#include "ui/qt/qt_program.h"
+
+int main(int argc, char** argv) {
+    return ui::qt::RunQtProgram(argc, argv, RunVelmora);
+}

@@ -1,0 +1,14 @@
+#include "ui/qt/form_widget.h"
+
+#include <QCloseEvent>
+
+namespace ui::qt {
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    if (on_close_) {
+        on_close_();
+    }
+    event->accept();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,129 @@
+#include "ui/qt/qt_application.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QUrl>
+
+#include <vector>
+
+#include "ui/qt/qt_drop.h"
+#include "ui/qt/qt_form.h"
+#include "ui/qt/text.h"
+
+namespace ui::qt {
+
+namespace {
+
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+    std::vector<std::string> names;
+    if (data == nullptr || !data->hasUrls()) {
+        return names;
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            const QByteArray name = QFile::encodeName(url.toLocalFile());
+            names.emplace_back(name.constData(), static_cast<std::size_t>(name.size()));
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+QtApplication::QtApplication() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+QtApplication::~QtApplication() {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeEventFilter(this);
+    }
+}
+
+std::string QtApplication::ExeName() const {
+    const QByteArray name = QFile::encodeName(QCoreApplication::applicationFilePath());
+    return std::string(name.constData(), static_cast<std::size_t>(name.size()));
+}
+
+std::unique_ptr<Form> QtApplication::CreateForm(const FormLayout& layout) {
+    const bool main = !has_main_form_;
+    auto form = std::make_unique<QtForm>(layout, errors_, drop_targets_, main);
+    if (main) {
+        main_widget_ = &form->Widget();
+    }
+    has_main_form_ = true;
+    return form;
+}
+
+void QtApplication::Run() {
+    if (has_main_form_) {
+        QApplication::exec();
+    }
+}
+
+void QtApplication::ShowErrorBox(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
+                    main_widget_);
+    box.exec();
+}
+
+bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            break;
+        default:
+            return false;
+    }
+    Window* const window = drop_targets_.Find(watched);
+    if (window == nullptr) {
+        return false;
+    }
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData() != nullptr && drag->mimeData()->hasUrls()) {
+            drag->acceptProposedAction();
+        } else {
+            drag->ignore();
+        }
+    } else if (event->type() == QEvent::Drop) {
+        Dropped(watched, event);
+    }
+    return true;
+}
+
+void QtApplication::Dropped(QObject* target, QEvent* event) {
+    auto* drop_event = static_cast<QDropEvent*>(event);
+    drop_event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this,
+        [this, where = QPointer<QObject>(target), names = LocalFiles(drop_event->mimeData())] {
+            Deliver(where, names);
+        },
+        Qt::QueuedConnection);
+}
+
+void QtApplication::Deliver(const QPointer<QObject>& target, std::vector<std::string> names) {
+    // The widget may have gone, or stopped taking drops, while the message was queued.
+    Window* const window = target != nullptr ? drop_targets_.Find(target) : nullptr;
+    QtDrop drop(std::move(names));
+    if (hook_ && window != nullptr) {
+        AppMessage message;
+        message.kind = AppMessage::Kind::DropFiles;
+        message.window = window;
+        message.drop = &drop;
+        bool handled = false;
+        errors_.Call([&] { hook_(message, handled); });
+    }
+    // Nothing is held for a drop on Linux; a drop nobody took is simply let go.
+    if (!drop.Finished()) {
+        drop.Finish();
+    }
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPushButton>
+
+#include <functional>
+
+#include "ui/button.h"
+#include "ui/form_layout.h"
+#include "ui/qt/error_boundary.h"
+
+namespace ui::qt {
+
+// A push button with its caption, hint and place from the layout.
+class QtButton : public Button {
+  public:
+    QtButton(QWidget* parent, const ButtonLayout& layout, bool show_hint, ErrorBoundary& errors);
+
+    void SetOnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
+    QPushButton& Widget() { return *button_; }
+
+  private:
+    QPushButton* button_;  // owned by the form's widget
+    ErrorBoundary& errors_;
+    std::function<void()> on_click_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,9 @@
+#include "ui/qt/qt_drop.h"
+
+namespace ui::qt {
+
+std::string QtDrop::Name(unsigned index, unsigned /*buffer_size*/) {
+    return index < names_.size() ? names_[index] : std::string();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/drop.h"
+
+namespace ui::qt {
+
+// The local files of one drop, in the order the drag source listed them. Names are whole: the
+// buffer size of Name is a limit of the Windows interface, not of Linux file names.
+class QtDrop : public Drop {
+  public:
+    explicit QtDrop(std::vector<std::string> names) : names_(std::move(names)) {}
+
+    unsigned Count() override { return static_cast<unsigned>(names_.size()); }
+    std::string Name(unsigned index, unsigned buffer_size) override;
+    void Finish() override { finished_ = true; }
+    bool Finished() const { return finished_; }
+
+  private:
+    std::vector<std::string> names_;
+    bool finished_ = false;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/form.h"
+#include "ui/form_layout.h"
+#include "ui/qt/drop_targets.h"
+#include "ui/qt/error_boundary.h"
+#include "ui/qt/form_widget.h"
+#include "ui/qt/qt_button.h"
+#include "ui/qt/qt_image_list.h"
+#include "ui/qt/qt_label.h"
+#include "ui/qt/qt_list_view.h"
+#include "ui/qt/qt_open_picture_dialog.h"
+
+namespace ui::qt {
+
+// A form built from a FormLayout: a fixed-size top-level window whose client area has the
+// layout's size, with the layout's components in place, centred on the screen when shown.
+class QtForm : public Form {
+  public:
+    QtForm(const FormLayout& layout, ErrorBoundary& errors, DropTargets& drop_targets, bool main);
+    ~QtForm() override;
+    QtForm(const QtForm&) = delete;
+    QtForm& operator=(const QtForm&) = delete;
+
+    void AcceptDroppedFiles() override;
+    void SetCaption(const std::string& caption) override;
+    std::string Caption() const override;
+    Button& FindButton(const std::string& name) override { return *Find(buttons_, name); }
+    Label& FindLabel(const std::string& name) override { return *labels_.at(name); }
+    ListView& FindListView(const std::string& name) override { return *Find(list_views_, name); }
+    ImageList& FindImageList(const std::string& name) override { return *Find(image_lists_, name); }
+    OpenPictureDialog& FindOpenDialog(const std::string& name) override {
+        return *Find(open_dialogs_, name);
+    }
+    void SetOnClose(std::function<void()> handler) override { on_close_ = std::move(handler); }
+    void Show() override;
+
+    FormWidget& Widget() { return *widget_; }
+    QtButton& FindQtButton(const std::string& name) { return *Find(buttons_, name); }
+    QtLabel& FindQtLabel(const std::string& name) { return *labels_.at(name); }
+    QtListView& FindQtListView(const std::string& name) { return *Find(list_views_, name); }
+
+  private:
+    template <class Map>
+    static typename Map::mapped_type::pointer Find(const Map& map, const std::string& name);
+    void Closing();
+    void SetTabOrder(const FormLayout& layout);
+
+    ErrorBoundary& errors_;
+    DropTargets& drop_targets_;
+    bool main_;
+    std::unique_ptr<FormWidget> widget_;  // destroyed last: it owns the controls' widgets
+    std::map<std::string, std::unique_ptr<QtImageList>> image_lists_;
+    std::map<std::string, std::unique_ptr<QtButton>> buttons_;
+    std::map<std::string, QtLabel*> labels_;  // widgets owned by widget_
+    std::map<std::string, std::unique_ptr<QtListView>> list_views_;
+    std::map<std::string, std::unique_ptr<QtOpenPictureDialog>> open_dialogs_;
+    std::function<void()> on_close_;
+};
+
+template <class Map>
+typename Map::mapped_type::pointer QtForm::Find(const Map& map, const std::string& name) {
+    return map.at(name).get();
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,11 @@
+#include "ui/qt/qt_image_list.h"
+
+#include "ui/qt/qt_shell.h"
+
+namespace ui::qt {
+
+void QtImageList::ShareHandle(ImageListHandle handle) {
+    icons_ = QtShell::FromHandle(handle);
+}
+
+}  // namespace ui::qt

@@ -1,0 +1,102 @@
+#include "ui/qt/qt_label.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "ui/qt/text.h"
+#include "ui/qt/ui_font.h"
+
+namespace ui::qt {
+
+QtLabel::QtLabel(QWidget* parent, const LabelLayout& layout, ErrorBoundary& errors)
+    : QWidget(parent),
+      errors_(errors),
+      font_(layout.font),
+      qfont_(ToQFont(layout.font)),
+      text_(ToQString(layout.caption)) {
+    setObjectName(ToQString(layout.name));
+    qfont_.setUnderline(false);
+    setFont(qfont_);
+    if (layout.hand_cursor) {
+        setCursor(Qt::PointingHandCursor);
+    }
+    const QFontMetrics metrics(qfont_);
+    const QRect ink = metrics.tightBoundingRect(text_);
+    const Bounds& at = layout.bounds;
+    // One spare row below the ink for the underline.
+    const int height = std::max(at.height, ink.height() + 1);
+    const int width = std::max(at.width, ink.right() + 1);
+    const int top = at.top - (height - at.height) / 2;
+    baseline_ = (height - 1 - ink.height()) / 2 - ink.top();
+    setGeometry(at.left, top, width, height);
+}
+
+void QtLabel::SetFontColor(Color color) {
+    font_.color = color;
+    update();
+}
+
+void QtLabel::SetFontStyle(FontStyle style) {
+    font_.style = style;
+    update();
+}
+
+void QtLabel::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setFont(qfont_);
+    painter.setPen(ToQColor(font_.color));
+    painter.drawText(QPoint(0, baseline_), text_);
+    if (font_.style == FontStyle::Underline) {
+        const QFontMetrics metrics(qfont_);
+        const int y = std::min(baseline_ + std::max(1, metrics.underlinePos()), height() - 1);
+        const int right = std::min(width(), metrics.horizontalAdvance(text_)) - 1;
+        painter.drawLine(0, y, right, y);
+    }
+}
+
+void QtLabel::enterEvent(QEnterEvent* /*event*/) {
+    Fire(on_mouse_enter_);
+}
+
+void QtLabel::leaveEvent(QEvent* /*event*/) {
+    Fire(on_mouse_leave_);
+}
+
+void QtLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
+}
+
+void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // A click counts only when the button comes up over the label.
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+        Fire(on_click_);
+    }
+}
+
+void QtLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    // The first press of the pair has been clicked already; this one only double clicks, and
+    // its release is no click.
+    pressed_ = false;
+    Fire(on_dbl_click_);
+}
+
+void QtLabel::Fire(const std::function<void()>& handler) {
+    if (handler) {
+        errors_.Call(handler);
+    }
+}
+
+}  // namespace ui::qt

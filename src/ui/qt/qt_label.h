@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "ui/form_layout.h"
+#include "ui/label.h"
+#include "ui/qt/error_boundary.h"
+
+namespace ui::qt {
+
+// A one-line text label that reacts to the mouse, drawn by itself so that its colour and
+// underline follow the window logic exactly. The text's ink is placed inside the label's box;
+// where the face's characters are taller or wider than the box the layout gives (a CJK face
+// instead of 宋体, a descender below the Latin letters), the box grows around its place so
+// nothing is clipped.
+class QtLabel : public QWidget, public Label {
+  public:
+    QtLabel(QWidget* parent, const LabelLayout& layout, ErrorBoundary& errors);
+
+    void SetFontColor(Color color) override;
+    void SetFontStyle(FontStyle style) override;
+    void SetOnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
+    void SetOnDblClick(std::function<void()> handler) override {
+        on_dbl_click_ = std::move(handler);
+    }
+    void SetOnMouseEnter(std::function<void()> handler) override {
+        on_mouse_enter_ = std::move(handler);
+    }
+    void SetOnMouseLeave(std::function<void()> handler) override {
+        on_mouse_leave_ = std::move(handler);
+    }
+
+    const Font& CurrentFont() const { return font_; }
+    const QString& Text() const { return text_; }
+    // The font the caption is drawn with (never underlined: the underline is drawn apart).
+    const QFont& DrawingFont() const { return qfont_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void Fire(const std::function<void()>& handler);
+
+    ErrorBoundary& errors_;
+    Font font_;
+    QFont qfont_;
+    QString text_;
+    int baseline_ = 0;
+    bool pressed_ = false;
+    std::function<void()> on_click_;
+    std::function<void()> on_dbl_click_;
+    std::function<void()> on_mouse_enter_;
+    std::function<void()> on_mouse_leave_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+#include "ui/form_layout.h"
+#include "ui/open_picture_dialog.h"
+#include "ui/qt/picture_preview.h"
+
+namespace ui::qt {
+
+// Qt's own file dialog (not the desktop's, so that it can host the picture pane), modal to the
+// window, made once and kept, so it opens again in the folder it was left in.
+class QtOpenPictureDialog : public OpenPictureDialog {
+  public:
+    QtOpenPictureDialog(QWidget* owner, const OpenDialogLayout& layout);
+    ~QtOpenPictureDialog() override;
+    QtOpenPictureDialog(const QtOpenPictureDialog&) = delete;
+    QtOpenPictureDialog& operator=(const QtOpenPictureDialog&) = delete;
+
+    bool Execute() override;
+    std::vector<std::string> Files() const override { return files_; }
+
+  private:
+    void Build();
+
+    QPointer<QWidget> owner_;
+    OpenDialogLayout layout_;
+    QFileDialog* dialog_ = nullptr;  // owned by owner_
+    std::vector<std::string> files_;
+};
+
+}  // namespace ui::qt

@@ -1,0 +1,38 @@
+#include "ui/qt/qt_program.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+
+#include <exception>
+
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/text.h"
+
+namespace ui::qt {
+
+int RunQtProgram(int& argc, char** argv, int (*run)(Platform& platform)) {
+    QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmora")));
+    // Qt's own texts (the open dialog, the OK button) in the user's language, as the system's
+    // dialogs are on Windows; they stay English where the translations are not installed.
+    QTranslator qt_texts;
+    if (qt_texts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&qt_texts);
+    }
+    try {
+        QtPlatform platform;
+        return run(platform);
+    } catch (const std::exception& error) {
+        // The window could not be made: say why rather than vanish.
+        QMessageBox::critical(nullptr, QStringLiteral("velmora"), ToQString(error.what()));
+        return 1;
+    }
+}
+
+}  // namespace ui::qt

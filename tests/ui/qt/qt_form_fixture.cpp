@@ -1,0 +1,105 @@
+#include "qt_form_fixture.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "form/error_box.h"
+#include "support/jpeg_fixture.h"
+
+namespace velmora::test {
+
+std::string ExifJpeg() {
+    return ExifPhoto(100, 64);
+}
+
+std::string PlainJpeg() {
+    return Soi() + JfifSegment() + Body();
+}
+
+std::string Title(int files, int found) {
+    return "Velmora---共" + std::to_string(files) + "个文件，其中" + std::to_string(found) +
+           "个发现隐私信息";
+}
+
+void OnNextModal(std::function<void(QWidget& dialog)> action) {
+    auto* poll = new QTimer(qApp);
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, action] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible()) {
+            if (waited->elapsed() > 5000) {
+                ADD_FAILURE() << "no modal dialog came up";
+                poll->deleteLater();
+                delete waited;
+            }
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        action(*dialog);
+    });
+    poll->start(10);
+}
+
+std::string FileUrl(const std::string& path) {
+    return QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString();
+}
+
+void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at) {
+    QList<QUrl> list;
+    for (const std::string& url : urls) {
+        list << QUrl(QString::fromStdString(url));
+    }
+    QMimeData data;
+    data.setUrls(list);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "the drag was refused";
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &drop);
+    EXPECT_TRUE(drop.isAccepted()) << "the drop was refused";
+    QCoreApplication::processEvents();  // the files follow the drop through the event queue
+}
+
+QtFormFixture::QtFormFixture() : platform_(std::make_unique<ui::qt::QtPlatform>()) {
+    SortAscending = false;
+    platform_->App().SetOnException(
+        [this](const std::exception& error) { ShowDefaultError(*platform_, error); });
+    form_ = std::make_unique<TForm1>(*platform_);
+    Form1 = form_.get();
+    form_->Window().Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window().Widget()));
+}
+
+QtFormFixture::~QtFormFixture() {
+    Form1 = nullptr;
+    form_.reset();
+    platform_.reset();
+}
+
+std::string QtFormFixture::Put(const std::string& name, const std::string& bytes) {
+    const std::string path = dir_ / name;
+    WriteFile(path, bytes);
+    return path;
+}
+
+void QtFormFixture::Click(const std::string& button) {
+    QTest::mouseClick(&Button(button), Qt::LeftButton);
+}
+
+std::vector<std::string> QtFormFixture::Column(int column) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < List().topLevelItemCount(); ++row) {
+        texts.push_back(List().topLevelItem(row)->text(column).toStdString());
+    }
+    return texts;
+}
+
+}  // namespace velmora::test

@@ -1,0 +1,182 @@
+// The window as the user meets it: layout, texts and fonts, and intake through the open dialog.
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+#include "qt_form_fixture.h"
+#include "ui/qt/name_filters.h"
+#include "ui/qt/picture_preview.h"
+
+namespace velmora::test {
+namespace {
+
+bool IsCjkFace(const QString& family) {
+    return family == QStringLiteral("宋体") || family == QStringLiteral("SimSun") ||
+           family.startsWith(QStringLiteral("Noto Sans CJK")) ||
+           family.startsWith(QStringLiteral("Noto Sans Mono CJK")) ||
+           family.startsWith(QStringLiteral("WenQuanYi"));
+}
+
+// Whether a text in a font fits a box with room for a push button's frame.
+void ExpectFits(const QFont& font, const QString& text, QSize box) {
+    const QFontMetrics metrics(font);
+    EXPECT_LE(metrics.horizontalAdvance(text) + 8, box.width()) << text.toStdString();
+    EXPECT_LE(metrics.height() + 4, box.height()) << text.toStdString();
+}
+
+TEST_F(QtFormFixture, WindowFollowsTheLayout) {
+    QWidget& window = Window().Widget();
+    EXPECT_EQ(window.size(), QSize(497, 241));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Caption(), "Velmora");
+    EXPECT_TRUE(IsCjkFace(QFontInfo(window.font()).family()))
+        << QFontInfo(window.font()).family().toStdString();
+    EXPECT_EQ(QFontInfo(window.font()).pixelSize(), 12);
+
+    struct Expected {
+        const char* name;
+        QRect place;
+        const char* caption;
+        const char* hint;
+    };
+    const Expected buttons[] = {
+        {"btnSelectImages", {8, 8, 75, 25}, "选择照片", "选择要去除隐私数据(Exif)的照片，可以多选"},
+        {"btnClearList", {104, 8, 75, 25}, "清空列表", "清空列表中的照片列表"},
+        {"btnRemoveExif",
+         {200, 8, 75, 25},
+         "清除隐私",
+         "删除列表中照片的隐私数据(Exif)\n请做好照片的备份工作"},
+    };
+    for (const Expected& expected : buttons) {
+        auto& button = static_cast<QPushButton&>(Button(expected.name));
+        EXPECT_EQ(button.geometry(), expected.place) << expected.name;
+        EXPECT_EQ(button.text().toStdString(), expected.caption);
+        EXPECT_EQ(button.toolTip().toStdString(), expected.hint);
+        ExpectFits(button.font(), button.text(), button.size());
+    }
+
+    QTreeWidget& list = List();
+    EXPECT_EQ(list.geometry(), QRect(8, 40, 481, 193));
+    EXPECT_EQ(list.toolTip().toStdString(), "照片列表框，可以把照片直接从文件夹拖到这里");
+    EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
+    EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_EQ(list.editTriggers(), QAbstractItemView::NoEditTriggers);
+    const char* const headers[] = {"文件名", "隐私数据", "所在文件夹"};
+    const int widths[] = {150, 100, 200};
+    ASSERT_EQ(list.columnCount(), 3);
+    for (int column = 0; column < 3; ++column) {
+        EXPECT_EQ(list.headerItem()->text(column).toStdString(), headers[column]);
+        EXPECT_EQ(list.header()->sectionSize(column), widths[column]);
+    }
+    EXPECT_TRUE(list.header()->sectionsClickable());
+
+    // Tab order: the list, then 选择照片, 清除隐私, 清空列表, and round again.
+    const std::vector<QWidget*> chain = {&list, &Button("btnSelectImages"),
+                                         &Button("btnRemoveExif"), &Button("btnClearList"), &list};
+    QWidget* at = &list;
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        do {
+            at = at->nextInFocusChain();
+        } while (std::find(chain.begin(), chain.end(), at) == chain.end());
+        EXPECT_EQ(at, chain[i]) << i;
+    }
+
+    // The label keeps its place; it may only grow around it to fit its face's characters.
+    const QRect label = Window().FindQtLabel("lblURL").geometry();
+    EXPECT_TRUE(label.contains(QRect(290, 15, 192, 12)))
+        << label.x() << "," << label.y() << " " << label.width() << "x" << label.height();
+    EXPECT_LE(label.bottom(), 39);
+}
+
+TEST(NameFilters, PatternsInTheParenthesesQtReads) {
+    EXPECT_EQ(
+        ui::qt::NameFilters("All Support (*.jpg;*.jpeg)|*.jpg;*.jpeg|JPEG Image File "
+                            "(*.jpg)|*.jpg|All FIle(*.*)|*.*|dangling"),
+        (QStringList{"All Support (*.jpg *.jpeg)", "JPEG Image File (*.jpg)", "All FIle (*.*)"}));
+}
+
+TEST_F(QtFormFixture, SelectsPhotosThroughTheDialog) {
+    Put("a.jpg", ExifJpeg());
+    Put("b.JPG", PlainJpeg());
+    Put("c.jpeg", ExifJpeg());
+    Put("notes.txt", "text");
+    bool had_preview = false;
+    std::string filter;
+    OnNextModal([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        // The pane has no meta-object of its own: found by name, checked by type.
+        had_preview = dynamic_cast<ui::qt::PicturePreview*>(
+                          dialog->findChild<QLabel*>(QStringLiteral("picturePreview"))) != nullptr;
+        filter = dialog->selectedNameFilter().toStdString();
+        dialog->setDirectory(QString::fromStdString(dir_.Path()));
+        auto* names = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(names, nullptr);
+        names->setText(QStringLiteral("\"b.JPG\" \"notes.txt\" \"c.jpeg\" \"a.jpg\""));
+        static_cast<QDialog*>(dialog)->accept();  // what the Open button does
+    });
+    Click("btnSelectImages");
+
+    EXPECT_TRUE(had_preview);
+    EXPECT_EQ(filter, "All Support (*.jpg *.jpeg)");
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"b.JPG", "c.jpeg", "a.jpg"}));
+    EXPECT_EQ(Column(1),
+              (std::vector<std::string>{"不含隐私数据", "发现隐私数据", "发现隐私数据"}));
+    EXPECT_EQ(Column(2), std::vector<std::string>(3, dir_.Path() + "/"));
+    EXPECT_EQ(Caption(), Title(3, 2));
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_FALSE(List().topLevelItem(row)->icon(0).isNull()) << row;
+    }
+
+    // Cancelling rebuilds the title from the counts and takes nothing.
+    OnNextModal([](QWidget& dialog) { qobject_cast<QDialog*>(&dialog)->reject(); });
+    Click("btnSelectImages");
+    EXPECT_EQ(List().topLevelItemCount(), 3);
+    EXPECT_EQ(Caption(), Title(3, 2));
+}
+
+// The picture pane decodes at the size it shows, and only the picture current once the
+// selection has settled.
+TEST(PicturePreview, DecodesOnlyWhatItShows) {
+    TempDir dir;
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    std::vector<QString> photos;
+    for (int i = 0; i < 50; ++i) {
+        photos.push_back(QString::fromStdString(dir / ("p" + std::to_string(i) + ".jpg")));
+        ASSERT_TRUE(picture.save(photos.back(), "JPEG"));
+    }
+    const QString not_jpeg = QString::fromStdString(dir / "shown.jpg");
+    ASSERT_TRUE(picture.save(not_jpeg, "PNG"));
+
+    ui::qt::PicturePreview preview(nullptr);
+    preview.show();
+    for (const QString& photo : photos) {
+        preview.Show(photo);
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(preview.Decoded(), 1);
+    const QSize shown = preview.pixmap().size();
+    const QSize room = preview.contentsRect().size();
+    EXPECT_TRUE(shown.width() == room.width() || shown.height() == room.height());
+    EXPECT_LE(shown.width(), room.width());
+    EXPECT_LE(shown.height(), room.height());
+    EXPECT_NEAR(shown.width() * 3.0 / 4.0, shown.height(), 1.0);
+
+    preview.Show(not_jpeg);  // a PNG, whatever its name says: the pane shows JPEG only
+    QTest::qWait(50);
+    EXPECT_TRUE(preview.pixmap().isNull());
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,70 @@
+// A real drag from another X client, as a file manager makes it, onto the list of the real
+// window on the xcb platform (under Xvfb).
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QUrl>
+
+#include "engine/file_stream.h"
+#include "qt_form_fixture.h"
+
+namespace velmora::test {
+namespace {
+
+// Starts the drag source: the photos dropped on the middle of the list.
+void StartDrag(QProcess& source, QWidget& window, QWidget& list,
+               const std::vector<std::string>& photos) {
+    const QPoint at = list.mapTo(&window, list.rect().center());
+    QStringList arguments = {QString::number(window.winId()), QString::number(at.x()),
+                             QString::number(at.y())};
+    for (const std::string& photo : photos) {
+        arguments << QString::fromLatin1(
+            QUrl::fromLocalFile(QString::fromStdString(photo)).toEncoded());
+    }
+    source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    source.start(QStringLiteral(VELMORA_XDND_SOURCE), arguments);
+    ASSERT_TRUE(source.waitForStarted());
+}
+
+bool Finished(QProcess& source) {
+    // The window must keep answering while the source works through the protocol.
+    return QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 20000) &&
+           source.exitStatus() == QProcess::NormalExit && source.exitCode() == 0;
+}
+
+TEST_F(QtFormFixture, DragFromAnotherXClientReachesTheList) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    const std::vector<std::string> photos = {
+        Put("c.jpg", ExifJpeg()), Put("照片 1.jpg", PlainJpeg()), Put("a.JPG", ExifJpeg())};
+    QProcess source;
+    StartDrag(source, Window().Widget(), *List().viewport(), photos);
+    EXPECT_TRUE(Finished(source));
+    QTest::qWait(50);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"c.jpg", "照片 1.jpg", "a.JPG"}));
+    EXPECT_EQ(Column(1),
+              (std::vector<std::string>{"发现隐私数据", "不含隐私数据", "发现隐私数据"}));
+}
+
+// A photo that cannot be opened ends the drop's intake with the error box; the file manager has
+// had its answer before that and is not kept waiting while the box is up.
+TEST_F(QtFormFixture, ErrorBoxDoesNotKeepTheFileManagerWaiting) {
+    const std::string held = Put("held.jpg", ExifJpeg());
+    FileStream holder(held, FileStream::Mode::OpenExisting);
+    QProcess source;
+    bool finished_while_box_up = false;
+    int boxes = 0;
+    OnNextModal([&](QWidget& widget) {
+        auto* box = qobject_cast<QMessageBox*>(&widget);
+        ASSERT_NE(box, nullptr);
+        ++boxes;
+        finished_while_box_up = Finished(source);
+        box->button(QMessageBox::Ok)->click();
+    });
+    StartDrag(source, Window().Widget(), *List().viewport(), {held});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes == 1; }, 20000));
+    EXPECT_TRUE(finished_while_box_up);
+}
+
+}  // namespace
+}  // namespace velmora::test
