@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                        9),
                  false},
         HeadCase{"Empty", "", false}, HeadCase{"OneByte", "\xFF", false},
+        HeadCase{"StartOfImageOnly", Soi(), false},
         HeadCase{"NotAJpeg", "GIF89a and more bytes", false},
         HeadCase{"LowercaseExif", Soi() + Segment(0xE1, Bytes("exif\0\0", 6)) + Body(), false},
         HeadCase{"App0First", Soi() + JfifSegment() + Body(), false}),
