@@ -1,17 +1,10 @@
-#include <memory>
-
 #include "engine.h"
+#include "strip_buffer.h"
 
 namespace {
 
 bool SegmentFits(std::int64_t size, std::int64_t offset, std::int64_t count) {
     return offset >= 0 && offset < size && count > 0 && count <= size - offset;
-}
-
-// An uninitialised buffer: it is filled by a read straight away, so zeroing it would only cost
-// a pass over memory as large as the photo.
-std::unique_ptr<unsigned char[]> Buffer(std::int64_t size) {
-    return std::unique_ptr<unsigned char[]>(new unsigned char[static_cast<std::size_t>(size)]);
 }
 
 bool ReadExactly(velmora::FileStream& stream, std::int64_t position, unsigned char* buffer,
@@ -30,7 +23,7 @@ bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::in
     // The segment and the tail behind it, read once: the tail is moved down over the segment,
     // and the whole is what puts the file back should any step fail.
     const std::int64_t held = size - Offset;
-    const auto original = Buffer(held);
+    const velmora::StripBuffer original(static_cast<std::size_t>(held));
     if (!ReadExactly(Stream, Offset, original.get(), held)) {
         return false;  // the file is shorter than it said; nothing was changed
     }
@@ -61,7 +54,7 @@ bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int
     }
     // The file less the segment: the bytes before it, then the bytes behind it.
     const std::int64_t tail = size - Offset - Count;
-    const auto copy = Buffer(size - Count);
+    const velmora::StripBuffer copy(static_cast<std::size_t>(size - Count));
     if (!ReadExactly(Stream, 0, copy.get(), Offset) ||
         !ReadExactly(Stream, Offset + Count, copy.get() + Offset, tail)) {
         return false;
