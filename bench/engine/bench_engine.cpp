@@ -74,7 +74,7 @@ void BenchProbe(const PhotoSet& photos, int rounds) {
     rows.push_back({"floor    open, read 10 bytes, close", floor(FloorCalls{}), {}});
     rows.push_back({"  + flock", floor(locked), {}});
     rows.push_back(
-        {"  + head read as 2+2+2+4 bytes (the engine's calls)", floor(engine_calls), {}});
+        {"  + head read as 2+2+2+4 bytes (the earlier engine)", floor(engine_calls), {}});
 
     const auto files = static_cast<double>(photos.Paths().size());
     TakeSamples(rows, rounds, photos.Paths(), kProbePasses, files, [] {});
@@ -93,11 +93,12 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
     };
     FloorCalls calls;
     calls.lock = true;
-    calls.field_reads = true;
+    calls.head_read = true;
     calls.size = true;
     FloorCalls whole = calls;
     whole.whole_tail = true;
     FloorCalls fresh = whole;
+    fresh.field_reads = true;
     fresh.fresh_buffer = true;
 
     std::vector<Row> rows;
@@ -110,9 +111,10 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
                     {}});
     rows.push_back(
         {"floor    open, read tail, write at 2, shorten, close", floor(FloorCalls{}), {}});
-    rows.push_back({"  + flock, head read 2+2+2+4, fstat", floor(calls), {}});
-    rows.push_back({"  + read the segment too (kept for undo)", floor(whole), {}});
-    rows.push_back({"  + new[] buffer per strip (the engine's calls)", floor(fresh), {}});
+    rows.push_back({"  + flock, head read, fstat", floor(calls), {}});
+    rows.push_back({"  + read the segment too (the engine's calls)", floor(whole), {}});
+    rows.push_back(
+        {"  + head read 2+2+2+4, new[] per strip (the earlier engine)", floor(fresh), {}});
     ReserveFloorBuffer(size);
 
     // Every way of stripping must leave the same bytes: one round, checked, before timing.

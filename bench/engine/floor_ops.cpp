@@ -62,7 +62,7 @@ bool FloorProbe(const std::string& path, const FloorCalls& calls) {
 void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
                 const FloorCalls& calls) {
     const int fd = Open(path, calls);
-    if (calls.field_reads && !ReadHead(fd, calls)) {
+    if ((calls.head_read || calls.field_reads) && !ReadHead(fd, calls)) {
         Fail("head read", path);
     }
     if (calls.size) {

@@ -12,7 +12,8 @@ namespace velmora::bench {
 // difference comes from.
 struct FloorCalls {
     bool lock = false;          // flock(LOCK_EX | LOCK_NB) after open, as the engine holds files
-    bool field_reads = false;   // the head read as the engine reads it: 2, 2, 2 and 4 bytes
+    bool head_read = false;     // the strip reads the head first (10 bytes), as the engine does
+    bool field_reads = false;   // the head read as 2, 2, 2 and 4 bytes, as the engine once did
     bool size = false;          // fstat for the size, as the strip asks it
     bool whole_tail = false;    // read the segment with the tail (what the engine keeps for undo)
     bool fresh_buffer = false;  // a new[] buffer for every strip instead of one kept buffer

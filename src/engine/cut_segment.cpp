@@ -1,8 +1,8 @@
-#include <memory>
 #include <new>
 
 #include "engine.h"
 #include "photo_too_large.h"
+#include "strip_buffer.h"
 #include "system_error.h"
 
 namespace {
@@ -11,12 +11,11 @@ bool SegmentFits(std::int64_t size, std::int64_t offset, std::int64_t count) {
     return offset >= 0 && offset < size && count > 0 && count <= size - offset;
 }
 
-// An uninitialised buffer: it is filled by a read straight away, so zeroing it would only cost
-// a pass over memory as large as the photo. A photo too large to hold is refused untouched.
-std::unique_ptr<unsigned char[]> Buffer(const velmora::FileStream& stream, std::int64_t size) {
+// A lease on the strip buffer for size bytes. A photo too large to hold is refused untouched.
+velmora::StripBuffer Buffer(const velmora::FileStream& stream, std::int64_t size) {
     velmora::CheckHoldable(stream.Path(), size);
     try {
-        return std::unique_ptr<unsigned char[]>(new unsigned char[static_cast<std::size_t>(size)]);
+        return velmora::StripBuffer(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
         throw velmora::PhotoTooLarge(stream.Path());
     }

@@ -30,3 +30,7 @@ bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::in
 // that could not be written whole is removed.
 bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count,
                       const std::string& DestName);
+
+// Gives back the memory that cuts keep from one photo to the next; called once a run of cuts is
+// over. The next cut allocates it again.
+void ReleaseStripBuffer();

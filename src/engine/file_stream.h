@@ -10,10 +10,11 @@ namespace velmora {
 // (and other handles of this one) cannot open it until it is closed. Every failure raises an
 // EngineError; the destructor closes the file on every path.
 //
-// The protected primitives are one system call each (the free room two) and are the only
-// platform-specific parts besides opening and closing; tests override them to fail a chosen
-// call. Only regular disk files are opened: a device, pipe or socket is refused at once, so no
-// read or write can wait on one.
+// The protected primitives are one system call each (the free room two; and, on Windows, a
+// move of the file pointer when it does not already stand where the call needs it) and are the
+// only platform-specific parts besides opening and closing; tests override them to fail a
+// chosen call. Only regular disk files are opened: a device, pipe or socket is refused at once,
+// so no read or write can wait on one.
 class FileStream {
   public:
     enum class Mode {
@@ -57,6 +58,10 @@ class FileStream {
     std::string path_;
     std::intptr_t handle_;  // a file descriptor or a HANDLE, by platform
     std::int64_t position_ = 0;
+    // Where the handle's own file pointer stands, or -1 when a failed call left it unknown: the
+    // Windows primitives read and write at the pointer and move it only when it differs from
+    // the position asked for. The POSIX ones read and write at an offset and leave it alone.
+    std::int64_t file_pointer_ = 0;
 };
 
 // Removes a file, ignoring failure; used to take back a copy that could not be written whole.

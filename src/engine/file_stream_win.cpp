@@ -16,11 +16,23 @@ HANDLE Handle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-OVERLAPPED At(std::int64_t position) {
-    OVERLAPPED overlapped{};
-    overlapped.Offset = static_cast<DWORD>(static_cast<std::uint64_t>(position) & 0xFFFFFFFFu);
-    overlapped.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(position) >> 32);
-    return overlapped;
+constexpr std::int64_t kPointerUnknown = -1;
+
+// Moves the file pointer to position unless it stands there already. The handle is synchronous:
+// an OVERLAPPED on every call would say where to read just as well, but Wine answers each such
+// call with an extra request to its server, while moving the pointer costs no request at all
+// and is needed only when the stream jumps.
+void MovePointer(HANDLE file, std::int64_t& pointer, std::int64_t position) {
+    if (pointer == position) {
+        return;
+    }
+    LARGE_INTEGER to{};
+    to.QuadPart = position;
+    if (!::SetFilePointerEx(file, to, nullptr, FILE_BEGIN)) {
+        pointer = kPointerUnknown;
+        throw EngineError::System(static_cast<int>(::GetLastError()));
+    }
+    pointer = position;
 }
 
 }  // namespace
@@ -72,15 +84,13 @@ std::size_t FileStream::ReadSome(std::int64_t position, void* buffer, std::size_
     if (count > kMaxTransfer) {
         count = kMaxTransfer;
     }
-    OVERLAPPED overlapped = At(position);
+    MovePointer(Handle(handle_), file_pointer_, position);
     DWORD got = 0;
-    if (!::ReadFile(Handle(handle_), buffer, static_cast<DWORD>(count), &got, &overlapped)) {
-        const DWORD error = ::GetLastError();
-        if (error == ERROR_HANDLE_EOF) {
-            return 0;
-        }
-        throw EngineError::System(static_cast<int>(error));
+    if (!::ReadFile(Handle(handle_), buffer, static_cast<DWORD>(count), &got, nullptr)) {
+        file_pointer_ = kPointerUnknown;
+        throw EngineError::System(static_cast<int>(::GetLastError()));
     }
+    file_pointer_ += got;
     return got;
 }
 
@@ -88,19 +98,21 @@ std::size_t FileStream::WriteSome(std::int64_t position, const void* buffer, std
     if (count > kMaxTransfer) {
         count = kMaxTransfer;
     }
-    OVERLAPPED overlapped = At(position);
+    MovePointer(Handle(handle_), file_pointer_, position);
     DWORD put = 0;
-    if (!::WriteFile(Handle(handle_), buffer, static_cast<DWORD>(count), &put, &overlapped)) {
+    if (!::WriteFile(Handle(handle_), buffer, static_cast<DWORD>(count), &put, nullptr)) {
+        file_pointer_ = kPointerUnknown;
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
+    file_pointer_ += put;
     return put;
 }
 
 void FileStream::Truncate(std::int64_t size) {
-    LARGE_INTEGER to{};
-    to.QuadPart = size;
-    if (!::SetFilePointerEx(Handle(handle_), to, nullptr, FILE_BEGIN) ||
-        !::SetEndOfFile(Handle(handle_))) {
+    // The file ends where the pointer stands; after moving the tail down it usually stands
+    // there already.
+    MovePointer(Handle(handle_), file_pointer_, size);
+    if (!::SetEndOfFile(Handle(handle_))) {
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
 }

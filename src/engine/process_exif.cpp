@@ -4,33 +4,37 @@
 namespace {
 
 constexpr std::int64_t kSegmentOffset = 2;  // the segment starts with its marker, behind M_SOI
+constexpr std::size_t kHeadSize = 10;       // SOI, first marker, length, identifier
 
-bool ReadBigEndian16(velmora::FileStream& stream, std::uint16_t& value) {
-    unsigned char bytes[2];
-    if (stream.Read(bytes, sizeof bytes) != sizeof bytes) {
-        return false;
-    }
-    value = static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
-    return true;
+std::uint16_t BigEndian16(const unsigned char* bytes) {
+    return static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
 }
 
-bool ReadBigEndian32(velmora::FileStream& stream, std::uint32_t& value) {
-    unsigned char bytes[4];
-    if (stream.Read(bytes, sizeof bytes) != sizeof bytes) {
-        return false;
-    }
-    value = std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-            std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
-    return true;
+std::uint32_t BigEndian32(const unsigned char* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+           std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
 }
 
-// Reads the head field by field; each read follows only when the field before it matched, so a
-// file that is not a JPEG costs a two-byte read.
+// Reads the head with one call and tests it field by field, each test only when the one before
+// passed and only on bytes the file has: a file that is not a JPEG is answered after its first
+// two bytes, and a file shorter than the head never matches.
 bool ReadExifHead(velmora::FileStream& stream, ExifHead& head) {
-    return ReadBigEndian16(stream, head.StartOfImage) && head.StartOfImage == M_SOI &&
-           ReadBigEndian16(stream, head.FirstMarker) && head.FirstMarker == M_APP1 &&
-           ReadBigEndian16(stream, head.Length) && ReadBigEndian32(stream, head.Identifier) &&
-           head.Identifier == EXIF_IDENTIFIER;
+    unsigned char bytes[kHeadSize];
+    const std::size_t got = stream.Read(bytes, sizeof bytes);
+    if (got < 2) {
+        return false;
+    }
+    head.StartOfImage = BigEndian16(bytes);
+    if (head.StartOfImage != M_SOI || got < 4) {
+        return false;
+    }
+    head.FirstMarker = BigEndian16(bytes + 2);
+    if (head.FirstMarker != M_APP1 || got < kHeadSize) {
+        return false;
+    }
+    head.Length = BigEndian16(bytes + 4);
+    head.Identifier = BigEndian32(bytes + 6);
+    return head.Identifier == EXIF_IDENTIFIER;
 }
 
 }  // namespace

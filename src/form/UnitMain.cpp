@@ -178,6 +178,7 @@ void TForm1::btnRemoveExifClick() {
         } catch (...) {
         }
     }
+    ReleaseStripBuffer();  // the cuts are done; the probes below need no buffer
     // Second pass: examine every photo again. A photo that cannot be opened keeps its status
     // (and counts if it still reads "found"); the pass goes on to the last row, and the first
     // such error is reported once the rows are all up to date.

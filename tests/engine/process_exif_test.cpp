@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                        9),
                  false},
         HeadCase{"Empty", "", false}, HeadCase{"OneByte", "\xFF", false},
+        HeadCase{"StartOfImageOnly", Soi(), false},
         HeadCase{"NotAJpeg", "GIF89a and more bytes", false},
         HeadCase{"LowercaseExif", Soi() + Segment(0xE1, Bytes("exif\0\0", 6)) + Body(), false},
         HeadCase{"App0First", Soi() + JfifSegment() + Body(), false}),
@@ -201,6 +202,29 @@ TEST(ProcessExifInPlace, LargeTailMovesIntact) {
     WriteFile(path, Soi() + ExifSegment(65533) + body);
     EXPECT_TRUE(ProcessExif(path, path));
     EXPECT_EQ(ReadFile(path), Soi() + body);
+}
+
+// The cuts keep their buffer from photo to photo: a smaller photo after a larger one, a copy
+// after in-place cuts, and a cut after the buffer was given back all come out exact.
+TEST(ProcessExifRun, PhotosOfDifferentSizesOneAfterAnother) {
+    TempDir dir;
+    const std::string large = Soi() + ExifSegment(5000) + Body(400 * 1024);
+    const std::string small = Soi() + ExifSegment(30) + Body(100);
+    const std::string medium = Soi() + ExifSegment(700) + Body(20 * 1024);
+    WriteFile(dir / "large.jpg", large);
+    WriteFile(dir / "small.jpg", small);
+    WriteFile(dir / "medium.jpg", medium);
+
+    EXPECT_TRUE(ProcessExif(dir / "large.jpg", dir / "large.jpg"));
+    EXPECT_TRUE(ProcessExif(dir / "small.jpg", dir / "small.jpg"));
+    EXPECT_TRUE(ProcessExif(dir / "medium.jpg", dir / "copy.jpg"));
+    ReleaseStripBuffer();
+    EXPECT_TRUE(ProcessExif(dir / "medium.jpg", dir / "medium.jpg"));
+
+    EXPECT_EQ(ReadFile(dir / "large.jpg"), Soi() + Body(400 * 1024));
+    EXPECT_EQ(ReadFile(dir / "small.jpg"), Soi() + Body(100));
+    EXPECT_EQ(ReadFile(dir / "copy.jpg"), Soi() + Body(20 * 1024));
+    EXPECT_EQ(ReadFile(dir / "medium.jpg"), Soi() + Body(20 * 1024));
 }
 
 }  // namespace

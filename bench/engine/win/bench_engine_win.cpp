@@ -1,0 +1,194 @@
+// The engine's probe and in-place strip under Wine beside a Win32 floor: the calls any program
+// that does the same work must make (CreateFileA with share mode 0, one ReadFile of the head,
+// CloseHandle for a probe; for a strip also the size, one read of the tail, one write, the end
+// of file set). Rows take turns, and each row's time against the floor is the median of the
+// per-round quotients, so a slow moment that hits both does not tip it. Prints figures only.
+//
+// Run it pinned to one core with the wine server (see docs/windows.md):
+//   scripts/wine-run build/windows/bench/engine/win/bench_engine.exe [--dir FOLDER] [--rounds N]
+//   --dir     the folder to make the photos in (default: the temporary folder); Z:\dev\shm
+//             measures the calls without a disk under them
+//   --rounds  samples per strip figure (default 11; the probe takes twice as many)
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "floor_win.h"
+#include "sample_table.h"
+#include "win_photo_set.h"
+
+namespace velmora::bench {
+namespace {
+
+constexpr std::size_t kKiB = 1024;
+constexpr int kSmallCount = 2000;
+constexpr std::size_t kSmallSize = 100 * kKiB;
+constexpr std::size_t kSmallExif = 12 * kKiB;  // Exif with a small thumbnail
+constexpr int kLargeCount = 50;
+constexpr std::size_t kLargeSize = 9 * 1000 * 1000;
+constexpr std::size_t kLargeExif = 60 * kKiB;  // near the 64 KiB a segment can hold
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "bench_engine: %s\n", what.c_str());
+    std::abort();
+}
+
+double Quantile(std::vector<double> values, double share) {
+    std::sort(values.begin(), values.end());
+    const double at = share * static_cast<double>(values.size() - 1);
+    const auto below = static_cast<std::size_t>(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
+}
+
+// Each row's median time per photo, the middle half of its samples as a share of that, and its
+// time against the floor (row 1).
+void PrintMicros(const std::vector<Row>& rows, double aim) {
+    std::printf("  %-62s %9s %6s %10s\n", "", "us/photo", "IQR", "time/floor");
+    for (const auto& row : rows) {
+        std::vector<double> micros;
+        std::vector<double> quotients;
+        for (std::size_t r = 0; r < row.rates.size(); ++r) {
+            micros.push_back(1e6 / row.rates[r]);
+            quotients.push_back(rows[1].rates[r] / row.rates[r]);
+        }
+        const double median = Quantile(micros, 0.5);
+        std::printf("  %-62s %9.1f %5.1f%% %9.3fx\n", row.label.c_str(), median,
+                    100.0 * (Quantile(micros, 0.75) - Quantile(micros, 0.25)) / median,
+                    Quantile(quotients, 0.5));
+    }
+    std::printf("  %-62s %9s %6s %9.2fx\n", "aim for the engine", "", "", aim);
+}
+
+void BenchProbe(const WinPhotoSet& photos, int rounds) {
+    WinFloorCalls old_calls;
+    old_calls.overlapped = true;
+    old_calls.field_reads = true;
+    const auto floor = [](WinFloorCalls calls) {
+        return [calls](const std::string& path) {
+            if (!WinFloorProbe(path, calls)) {
+                Fail("the floor probe read short on " + path);
+            }
+        };
+    };
+    std::vector<Row> rows;
+    rows.push_back({"engine   ProcessExif(path, \"\")",
+                    [](const std::string& path) {
+                        if (!ProcessExif(path, "")) {
+                            Fail("the probe missed the Exif segment of " + path);
+                        }
+                    },
+                    {}});
+    rows.push_back({"floor    CreateFileA share 0, ReadFile 10 bytes, CloseHandle",
+                    floor(WinFloorCalls{}),
+                    {}});
+    rows.push_back(
+        {"  + OVERLAPPED per call, head read 2+2+2+4 (earlier engine)", floor(old_calls), {}});
+    const auto count = static_cast<double>(photos.Paths().size());
+    TakeSamples(rows, rounds, photos.Paths(), 1, count, [] {});
+    std::printf("\nProbe: %zu photos of %zu KiB, median of %d samples\n", photos.Paths().size(),
+                photos.Size() / kKiB, rounds);
+    PrintMicros(rows, 1.15);
+}
+
+void BenchStrip(const WinPhotoSet& photos, int rounds, const char* title, double aim) {
+    const std::size_t size = photos.Size();
+    const std::size_t tail_offset = photos.TailOffset();
+    const auto floor = [size, tail_offset](WinFloorCalls calls) {
+        return [size, tail_offset, calls](const std::string& path) {
+            WinFloorStrip(path, size, tail_offset, calls);
+        };
+    };
+    WinFloorCalls old_calls;
+    old_calls.overlapped = true;
+    old_calls.field_reads = true;
+    old_calls.fresh_buffer = true;
+
+    std::vector<Row> rows;
+    rows.push_back({"engine   ProcessExif(path, path)",
+                    [](const std::string& path) {
+                        if (!ProcessExif(path, path)) {
+                            Fail("the engine did not strip " + path);
+                        }
+                    },
+                    {}});
+    rows.push_back({"floor    open, read head, size, read tail, write, set end, close",
+                    floor(WinFloorCalls{}),
+                    {}});
+    rows.push_back(
+        {"  + OVERLAPPED per call, head 2+2+2+4, new[] (earlier engine)", floor(old_calls), {}});
+    ReserveWinFloorBuffer(size);
+
+    // Every way of stripping must leave the same bytes: one round, checked, before timing.
+    for (const auto& row : rows) {
+        photos.Restore();
+        for (const auto& path : photos.Paths()) {
+            row.run(path);
+        }
+        photos.CheckStripped();
+    }
+    const auto count = static_cast<double>(photos.Paths().size());
+    TakeSamples(rows, rounds, photos.Paths(), 1, count, [&photos] { photos.Restore(); });
+    std::printf(
+        "\nIn-place strip, %s: %zu photos of %.1f MB (segment %zu bytes), median of %d "
+        "samples\n",
+        title, photos.Paths().size(), static_cast<double>(size) / 1e6, tail_offset - 2, rounds);
+    PrintMicros(rows, aim);
+}
+
+std::string TempFolder() {
+    char buffer[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathA(sizeof buffer, buffer);
+    if (length == 0 || length > MAX_PATH) {
+        Fail("no temporary folder");
+    }
+    std::string folder(buffer, length);
+    if (!folder.empty() && folder.back() == '\\') {
+        folder.pop_back();
+    }
+    return folder;
+}
+
+int Main(int argc, char** argv) {
+    std::string parent;
+    int rounds = 11;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
+            parent = argv[++i];
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
+            rounds = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: bench_engine [--dir FOLDER] [--rounds N]\n");
+            return 2;
+        }
+    }
+    if (parent.empty()) {
+        parent = TempFolder();
+    }
+    std::printf("=== photos in %s\n", parent.c_str());
+    std::fflush(stdout);
+    {
+        const WinPhotoSet small(parent, "small", kSmallCount, kSmallSize, kSmallExif);
+        BenchProbe(small, 2 * rounds);
+        std::fflush(stdout);
+        BenchStrip(small, rounds, "small photos", 1.15);
+        std::fflush(stdout);
+    }
+    const WinPhotoSet large(parent, "large", kLargeCount, kLargeSize, kLargeExif);
+    BenchStrip(large, rounds, "large photos", 1.2);
+    return 0;
+}
+
+}  // namespace
+}  // namespace velmora::bench
+
+int main(int argc, char** argv) {
+    return velmora::bench::Main(argc, argv);
+}

@@ -1,0 +1,132 @@
+#include "floor_win.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace velmora::bench {
+
+namespace {
+
+std::vector<unsigned char>& KeptBuffer() {
+    static std::vector<unsigned char> buffer;
+    return buffer;
+}
+
+[[noreturn]] void Fail(const char* call, const std::string& path) {
+    std::fprintf(stderr, "bench_engine: floor %s failed on %s (error %lu)\n", call, path.c_str(),
+                 ::GetLastError());
+    std::abort();
+}
+
+HANDLE Open(const std::string& path) {
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        Fail("CreateFileA", path);
+    }
+    return file;
+}
+
+OVERLAPPED At(std::size_t offset) {
+    OVERLAPPED overlapped{};
+    overlapped.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+    overlapped.OffsetHigh = static_cast<DWORD>(static_cast<std::uint64_t>(offset) >> 32);
+    return overlapped;
+}
+
+// Reads count bytes at offset: at the file pointer, or through an OVERLAPPED when asked.
+bool ReadAt(HANDLE file, void* buffer, std::size_t count, std::size_t offset, bool overlapped) {
+    DWORD got = 0;
+    OVERLAPPED at = At(offset);
+    return ::ReadFile(file, buffer, static_cast<DWORD>(count), &got, overlapped ? &at : nullptr) &&
+           got == count;
+}
+
+bool WriteAt(HANDLE file, const void* buffer, std::size_t count, std::size_t offset,
+             bool overlapped) {
+    DWORD put = 0;
+    OVERLAPPED at = At(offset);
+    return ::WriteFile(file, buffer, static_cast<DWORD>(count), &put, overlapped ? &at : nullptr) &&
+           put == count;
+}
+
+bool MoveTo(HANDLE file, std::size_t offset) {
+    LARGE_INTEGER to{};
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    return ::SetFilePointerEx(file, to, nullptr, FILE_BEGIN) != 0;
+}
+
+bool ReadHead(HANDLE file, const WinFloorCalls& calls) {
+    unsigned char head[10];
+    if (!calls.field_reads) {
+        return ReadAt(file, head, sizeof head, 0, calls.overlapped);
+    }
+    return ReadAt(file, head, 2, 0, calls.overlapped) &&
+           ReadAt(file, head + 2, 2, 2, calls.overlapped) &&
+           ReadAt(file, head + 4, 2, 4, calls.overlapped) &&
+           ReadAt(file, head + 6, 4, 6, calls.overlapped);
+}
+
+}  // namespace
+
+void ReserveWinFloorBuffer(std::size_t size) {
+    KeptBuffer().assign(size, 0);
+}
+
+bool WinFloorProbe(const std::string& path, const WinFloorCalls& calls) {
+    HANDLE file = Open(path);
+    const bool got = ReadHead(file, calls);
+    ::CloseHandle(file);
+    return got;
+}
+
+void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
+                   const WinFloorCalls& calls) {
+    HANDLE file = Open(path);
+    if (!ReadHead(file, calls)) {
+        Fail("head ReadFile", path);
+    }
+    LARGE_INTEGER file_size{};
+    if (!::GetFileSizeEx(file, &file_size) ||
+        static_cast<std::size_t>(file_size.QuadPart) != size) {
+        Fail("GetFileSizeEx", path);
+    }
+    const std::size_t tail = size - tail_offset;
+    // The old calls read the segment with the tail, into a buffer of their own.
+    const std::size_t read_from = calls.fresh_buffer ? 2 : tail_offset;
+    const std::size_t read_count = size - read_from;
+    std::unique_ptr<unsigned char[]> fresh;
+    unsigned char* buffer = KeptBuffer().data();
+    if (calls.fresh_buffer) {
+        fresh.reset(new unsigned char[read_count]);
+        buffer = fresh.get();
+    } else if (KeptBuffer().size() < read_count) {
+        Fail("buffer", path);
+    }
+    if (!calls.overlapped && !MoveTo(file, read_from)) {
+        Fail("SetFilePointerEx", path);
+    }
+    if (!ReadAt(file, buffer, read_count, read_from, calls.overlapped)) {
+        Fail("tail ReadFile", path);
+    }
+    if (!calls.overlapped && !MoveTo(file, 2)) {
+        Fail("SetFilePointerEx", path);
+    }
+    if (!WriteAt(file, buffer + (read_count - tail), tail, 2, calls.overlapped)) {
+        Fail("WriteFile", path);
+    }
+    // After the write the pointer stands at the new end; the old calls moved it there anyway.
+    if (calls.overlapped && !MoveTo(file, 2 + tail)) {
+        Fail("SetFilePointerEx", path);
+    }
+    if (!::SetEndOfFile(file)) {
+        Fail("SetEndOfFile", path);
+    }
+    ::CloseHandle(file);
+}
+
+}  // namespace velmora::bench

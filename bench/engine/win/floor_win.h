@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace velmora::bench {
+
+// What a floor call sequence adds on top of the least a Win32 program must do; all off is the
+// floor itself. All on is what the engine did before it kept its own file position, read the
+// head in one call and kept its buffer.
+struct WinFloorCalls {
+    bool overlapped = false;    // an OVERLAPPED with the offset on every ReadFile/WriteFile
+    bool field_reads = false;   // the head read as 2+2+2+4 bytes
+    bool fresh_buffer = false;  // a new[] buffer for segment and tail on every strip
+};
+
+// Opens the photo for reading and writing with share mode 0, reads its first ten bytes, closes
+// it. False when fewer than ten bytes came.
+bool WinFloorProbe(const std::string& path, const WinFloorCalls& calls);
+
+// Strips the segment that ends at tail_offset from a photo of size bytes: open, read the head,
+// take the size, read the tail, write it at offset 2, set the end of file, close. Aborts on any
+// failure.
+void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
+                   const WinFloorCalls& calls);
+
+// Allocates and touches the floor's own buffer once, so that no strip pays its page faults.
+void ReserveWinFloorBuffer(std::size_t size);
+
+}  // namespace velmora::bench
