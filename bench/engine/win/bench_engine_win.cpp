@@ -1,8 +1,10 @@
 // The engine's probe and in-place strip under Wine beside a Win32 floor: the calls any program
-// that does the same work must make (CreateFileA with share mode 0, one ReadFile of the head,
-// CloseHandle for a probe; for a strip also the size, one read of the tail, one write, the end
-// of file set). Rows take turns, and each row's time against the floor is the median of the
-// per-round quotients, so a slow moment that hits both does not tip it. Prints figures only.
+// that does the same work with the same guarantees must make (CreateFileA with share mode 0,
+// GetFileType, one ReadFile of the head, CloseHandle for a probe; for a strip also the size, one
+// read of the tail, the volume's free room, one write, FlushFileBuffers, the end of file set).
+// A row without the safety calls shows what they cost. Rows take turns, and each row's time against
+// the floor is the median of the per-round quotients, so a slow moment that hits both does not tip
+// it. Prints figures only.
 //
 // Run it pinned to one core with the wine server (see docs/windows.md):
 //   scripts/wine-run build/windows/bench/engine/win/bench_engine.exe [--dir FOLDER] [--rounds N]
@@ -51,7 +53,7 @@ double Quantile(std::vector<double> values, double share) {
 // Each row's median time per photo, the middle half of its samples as a share of that, and its
 // time against the floor (row 1).
 void PrintMicros(const std::vector<Row>& rows, double aim) {
-    std::printf("  %-62s %9s %6s %10s\n", "", "us/photo", "IQR", "time/floor");
+    std::printf("  %-74s %9s %6s %10s\n", "", "us/photo", "IQR", "time/floor");
     for (const auto& row : rows) {
         std::vector<double> micros;
         std::vector<double> quotients;
@@ -60,17 +62,20 @@ void PrintMicros(const std::vector<Row>& rows, double aim) {
             quotients.push_back(rows[1].rates[r] / row.rates[r]);
         }
         const double median = Quantile(micros, 0.5);
-        std::printf("  %-62s %9.1f %5.1f%% %9.3fx\n", row.label.c_str(), median,
+        std::printf("  %-74s %9.1f %5.1f%% %9.3fx\n", row.label.c_str(), median,
                     100.0 * (Quantile(micros, 0.75) - Quantile(micros, 0.25)) / median,
                     Quantile(quotients, 0.5));
     }
-    std::printf("  %-62s %9s %6s %9.2fx\n", "aim for the engine", "", "", aim);
+    std::printf("  %-74s %9s %6s %9.2fx\n", "aim for the engine", "", "", aim);
 }
 
 void BenchProbe(const WinPhotoSet& photos, int rounds) {
     WinFloorCalls old_calls;
+    old_calls.safety = false;
     old_calls.overlapped = true;
     old_calls.field_reads = true;
+    WinFloorCalls unsafe;
+    unsafe.safety = false;
     const auto floor = [](WinFloorCalls calls) {
         return [calls](const std::string& path) {
             if (!WinFloorProbe(path, calls)) {
@@ -86,11 +91,12 @@ void BenchProbe(const WinPhotoSet& photos, int rounds) {
                         }
                     },
                     {}});
-    rows.push_back({"floor    CreateFileA share 0, ReadFile 10 bytes, CloseHandle",
+    rows.push_back({"floor    CreateFileA share 0, GetFileType, ReadFile 10 bytes, CloseHandle",
                     floor(WinFloorCalls{}),
                     {}});
+    rows.push_back({"  - GetFileType", floor(unsafe), {}});
     rows.push_back(
-        {"  + OVERLAPPED per call, head read 2+2+2+4 (earlier engine)", floor(old_calls), {}});
+        {"  - GetFileType + OVERLAPPED, head 2+2+2+4 (earlier engine)", floor(old_calls), {}});
     const auto count = static_cast<double>(photos.Paths().size());
     TakeSamples(rows, rounds, photos.Paths(), 1, count, [] {});
     std::printf("\nProbe: %zu photos of %zu KiB, median of %d samples\n", photos.Paths().size(),
@@ -107,9 +113,12 @@ void BenchStrip(const WinPhotoSet& photos, int rounds, const char* title, double
         };
     };
     WinFloorCalls old_calls;
+    old_calls.safety = false;
     old_calls.overlapped = true;
     old_calls.field_reads = true;
     old_calls.fresh_buffer = true;
+    WinFloorCalls unsafe;
+    unsafe.safety = false;
 
     std::vector<Row> rows;
     rows.push_back({"engine   ProcessExif(path, path)",
@@ -119,11 +128,13 @@ void BenchStrip(const WinPhotoSet& photos, int rounds, const char* title, double
                         }
                     },
                     {}});
-    rows.push_back({"floor    open, read head, size, read tail, write, set end, close",
+    rows.push_back({"floor    open, type, head, size, tail, room, write, flush, end, close",
                     floor(WinFloorCalls{}),
                     {}});
-    rows.push_back(
-        {"  + OVERLAPPED per call, head 2+2+2+4, new[] (earlier engine)", floor(old_calls), {}});
+    rows.push_back({"  - type, room, flush", floor(unsafe), {}});
+    rows.push_back({"  - type, room, flush + OVERLAPPED, head 2+2+2+4, new[] (earlier engine)",
+                    floor(old_calls),
+                    {}});
     ReserveWinFloorBuffer(size);
 
     // Every way of stripping must leave the same bytes: one round, checked, before timing.

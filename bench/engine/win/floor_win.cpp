@@ -22,13 +22,31 @@ std::vector<unsigned char>& KeptBuffer() {
     std::abort();
 }
 
-HANDLE Open(const std::string& path) {
+HANDLE Open(const std::string& path, const WinFloorCalls& calls) {
     HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         Fail("CreateFileA", path);
     }
+    if (calls.safety && ::GetFileType(file) != FILE_TYPE_DISK) {
+        Fail("GetFileType", path);
+    }
     return file;
+}
+
+// The free room on the photo's volume, asked as the engine asks it: the folder by full path.
+void CheckRoom(const std::string& path, std::size_t needed) {
+    char full[MAX_PATH * 2];
+    char* name = nullptr;
+    const DWORD length = ::GetFullPathNameA(path.c_str(), sizeof full, full, &name);
+    if (length == 0 || length >= sizeof full || name == nullptr) {
+        Fail("GetFullPathNameA", path);
+    }
+    *name = '\0';
+    ULARGE_INTEGER available{};
+    if (!::GetDiskFreeSpaceExA(full, &available, nullptr, nullptr) || available.QuadPart < needed) {
+        Fail("GetDiskFreeSpaceExA", path);
+    }
 }
 
 OVERLAPPED At(std::size_t offset) {
@@ -78,7 +96,7 @@ void ReserveWinFloorBuffer(std::size_t size) {
 }
 
 bool WinFloorProbe(const std::string& path, const WinFloorCalls& calls) {
-    HANDLE file = Open(path);
+    HANDLE file = Open(path, calls);
     const bool got = ReadHead(file, calls);
     ::CloseHandle(file);
     return got;
@@ -86,7 +104,7 @@ bool WinFloorProbe(const std::string& path, const WinFloorCalls& calls) {
 
 void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
                    const WinFloorCalls& calls) {
-    HANDLE file = Open(path);
+    HANDLE file = Open(path, calls);
     if (!ReadHead(file, calls)) {
         Fail("head ReadFile", path);
     }
@@ -113,6 +131,9 @@ void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_o
     if (!ReadAt(file, buffer, read_count, read_from, calls.overlapped)) {
         Fail("tail ReadFile", path);
     }
+    if (calls.safety) {
+        CheckRoom(path, tail);
+    }
     if (!calls.overlapped && !MoveTo(file, 2)) {
         Fail("SetFilePointerEx", path);
     }
@@ -122,6 +143,9 @@ void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_o
     // After the write the pointer stands at the new end; the old calls moved it there anyway.
     if (calls.overlapped && !MoveTo(file, 2 + tail)) {
         Fail("SetFilePointerEx", path);
+    }
+    if (calls.safety && !::FlushFileBuffers(file)) {
+        Fail("FlushFileBuffers", path);
     }
     if (!::SetEndOfFile(file)) {
         Fail("SetEndOfFile", path);

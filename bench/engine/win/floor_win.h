@@ -7,8 +7,12 @@ namespace velmora::bench {
 
 // What a floor call sequence adds on top of the least a Win32 program must do; all off is the
 // floor itself. All on is what the engine did before it kept its own file position, read the
-// head in one call and kept its buffer.
+// head in one call and kept its buffer. The safety calls are what a program must add so that a
+// device name never hangs it and a cut never damages a photo in silence; the floor makes them
+// unless told not to, to show what they cost.
 struct WinFloorCalls {
+    bool safety = true;         // GetFileType after the open; for a strip also the volume's free
+                                // room before the write and FlushFileBuffers before the end is set
     bool overlapped = false;    // an OVERLAPPED with the offset on every ReadFile/WriteFile
     bool field_reads = false;   // the head read as 2+2+2+4 bytes
     bool fresh_buffer = false;  // a new[] buffer for segment and tail on every strip
@@ -19,8 +23,8 @@ struct WinFloorCalls {
 bool WinFloorProbe(const std::string& path, const WinFloorCalls& calls);
 
 // Strips the segment that ends at tail_offset from a photo of size bytes: open, read the head,
-// take the size, read the tail, write it at offset 2, set the end of file, close. Aborts on any
-// failure.
+// take the size, read the tail, (free room,) write it at offset 2, (flush,) set the end of file,
+// close. Aborts on any failure.
 void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
                    const WinFloorCalls& calls);
 
