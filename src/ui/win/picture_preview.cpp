@@ -18,6 +18,8 @@ namespace {
 constexpr DWORD kMaxPreviewBytes = 64u << 20;
 // Room under the picture for its size.
 constexpr int kTextLine = 16;
+// The pane's sunken frame and the space inside it.
+constexpr int kFrame = 3;
 
 bool EndsWithNoCase(const std::string& text, const std::string& tail) {
     if (text.size() < tail.size()) {
@@ -73,6 +75,17 @@ PicturePreview::~PicturePreview() {
     }
 }
 
+bool PicturePreview::Show(const std::string& path, SIZE pane) {
+    if (path == path_ && pane.cx == pane_.cx && pane.cy == pane_.cy) {
+        return false;
+    }
+    const bool had_picture = HasPicture();
+    path_ = path;
+    pane_ = pane;
+    Load(path, pane);
+    return had_picture || HasPicture();
+}
+
 void PicturePreview::Load(const std::string& path, SIZE pane) {
     thumbnail_.reset();
     picture_size_ = SIZE{0, 0};
@@ -83,6 +96,7 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
     if (bytes.empty()) {
         return;
     }
+    ++decodes_;
     IStream* stream = ::SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size()));
     if (stream == nullptr) {
         return;
@@ -91,8 +105,8 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
         Gdiplus::Bitmap picture(stream);
         const int width = static_cast<int>(picture.GetWidth());
         const int height = static_cast<int>(picture.GetHeight());
-        const int box_width = pane.cx;
-        const int box_height = pane.cy - kTextLine;
+        const int box_width = pane.cx - 2 * kFrame;
+        const int box_height = pane.cy - 2 * kFrame - kTextLine;
         if (picture.GetLastStatus() == Gdiplus::Ok && width > 0 && height > 0 && box_width > 0 &&
             box_height > 0) {
             // Fitted into the pane, never enlarged.
@@ -115,27 +129,34 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
 
 void PicturePreview::Draw(HDC dc, const RECT& pane) const {
     ::FillRect(dc, &pane, ::GetSysColorBrush(COLOR_BTNFACE));
+    RECT frame = pane;
+    ::DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
     if (thumbnail_ == nullptr) {
         return;
     }
     const int shown_width = static_cast<int>(thumbnail_->GetWidth());
     const int shown_height = static_cast<int>(thumbnail_->GetHeight());
-    const int box_height = static_cast<int>(pane.bottom - pane.top) - kTextLine;
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    const int line = static_cast<int>(metrics.tmHeight);
+    // Picture and size together are centred in the frame, the size right under the picture.
+    const int inner_height = static_cast<int>(pane.bottom - pane.top) - 2 * kFrame;
     const int left =
         static_cast<int>(pane.left) + (static_cast<int>(pane.right - pane.left) - shown_width) / 2;
-    const int top = static_cast<int>(pane.top) + (box_height - shown_height) / 2;
+    const int top =
+        static_cast<int>(pane.top) + kFrame + std::max(0, (inner_height - shown_height - line) / 2);
     {
         Gdiplus::Graphics graphics(dc);
         graphics.DrawImage(thumbnail_.get(), left, top, shown_width, shown_height);
     }
     const std::string size =
         std::to_string(picture_size_.cx) + " x " + std::to_string(picture_size_.cy);
-    RECT text = pane;
-    text.top = text.bottom - kTextLine;
+    RECT text{pane.left + kFrame, top + shown_height + 1, pane.right - kFrame,
+              top + shown_height + 1 + line};
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
     ::DrawTextA(dc, size.c_str(), static_cast<int>(size.size()), &text,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 }  // namespace ui::win
