@@ -100,8 +100,8 @@ void ShowSelection(HWND child, HookContext& context) {
     }
 }
 
-// The preview timer has run out: the selection has stopped changing. The timer calls this
-// directly, since the dialog does not hand WM_TIMER on to its hook everywhere.
+// The preview timer has run out: the selection has stopped changing. Called by the timer
+// itself, on the dialog's thread, from the dialog's message loop.
 void CALLBACK PreviewTimer(HWND dialog, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(dialog, id);
     auto* context = reinterpret_cast<HookContext*>(::GetWindowLongPtrA(dialog, DWLP_USER));
