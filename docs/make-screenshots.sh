@@ -59,8 +59,9 @@ sleep 0.3
 xdotool mousemove $((X + 170)) $((Y + 114)) keydown shift click 1 keyup shift
 sleep 1
 shoot "$dialog" velmora-dialog.png
-# Alt+O presses "打开(O)", wherever the dialog's layout put it.
-xdotool key --window "$dialog" alt+o
+# Alt+O presses "打开(O)", wherever the dialog's layout put it. The keys go to the dialog as
+# typed (it has the keyboard after the clicks): Wine's dialog refuses events sent to its window.
+xdotool key alt+o
 xdotool mousemove 0 0
 sleep 1.5
 shoot "$main" velmora-listed.png

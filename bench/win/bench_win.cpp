@@ -4,6 +4,8 @@
 // rows dearer. Run it under Wine: scripts/wine-run build/windows/bench/win/bench_win.exe
 //
 // bench_win [ROWS...]   (default 1000 10000)
+// bench_win --dialog FOLDER   the open dialog selecting every photo of FOLDER at once, with and
+//                             without its picture pane (bench/win/make-camera-photos.sh)
 
 #include <windows.h>
 
@@ -13,12 +15,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dialog_bench.h"
 #include "engine/engine.h"
+#include "engine/file_exists.h"
 #include "form/UnitMain.h"
 #include "form/error_box.h"
 #include "photo_files.h"
@@ -52,6 +57,48 @@ void Check(bool ok, const char* what) {
     }
 }
 
+constexpr int kRounds = 3;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// What 清除隐私 must do at the least, written straight against Win32: strip every photo that
+// exists, examine each again, write its status into the list view and set the title when its
+// text changes, the list's drawing held meanwhile. Returns the photos still carrying Exif data.
+int FloorClearing(HWND window, HWND list, const std::vector<std::string>& paths) {
+    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    for (const std::string& path : paths) {
+        try {
+            if (FileExists(path)) {
+                ProcessExif(path, path);
+            }
+        } catch (...) {
+        }
+    }
+    char title[256] = {};
+    ::GetWindowTextA(window, title, sizeof title);
+    int found = 0;
+    for (std::size_t row = 0; row < paths.size(); ++row) {
+        const bool exif = FileExists(paths[row]) && ProcessExif(paths[row], "");
+        found += exif ? 1 : 0;
+        LVITEMA item{};
+        item.iSubItem = 1;
+        item.pszText = const_cast<char*>(exif ? kStatusFound : kStatusNotFound);
+        ::SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+        char counts[256];
+        std::snprintf(counts, sizeof counts, "Velmora---共%d个文件，其中%d个发现隐私信息",
+                      static_cast<int>(paths.size()), found);
+        if (std::strcmp(counts, title) != 0) {
+            ::SetWindowTextA(window, counts);
+            std::strcpy(title, counts);
+        }
+    }
+    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    return found;
+}
+
 class Session {
   public:
     Session() : platform_(::GetModuleHandleA(nullptr)) {
@@ -66,6 +113,7 @@ class Session {
     ~Session() { Form1 = nullptr; }
 
     HWND List() { return static_cast<ui::win::Win32ListView*>(form_->lvPicList)->Handle(); }
+    HWND Window() { return static_cast<ui::win::Win32Form&>(form_->Window()).Handle(); }
     HWND Button(const char* name) {
         return static_cast<ui::win::Win32Button&>(form_->Window().FindButton(name)).Handle();
     }
@@ -113,13 +161,30 @@ void Run(int rows) {
     Check(ListView_GetItemCount(session.List()) == rows, "every photo listed");
     Check(session.Form().FoundCount == photos.WithExif(), "photos with Exif counted");
 
-    const double clearing = Seconds([&] { session.Press("btnRemoveExif"); });
-    session.Settle();
-    Check(session.Form().FoundCount == 0, "no Exif left after clearing");
+    // Clearing through the window logic, and the least a Win32 program does for the same
+    // result, in alternating runs over the same photos restored each time.
+    std::vector<double> program;
+    std::vector<double> floor;
+    for (int round = 0; round < kRounds; ++round) {
+        photos.Restore();
+        program.push_back(Seconds([&] { session.Press("btnRemoveExif"); }));
+        session.Settle();
+        Check(session.Form().FoundCount == 0, "no Exif left after clearing");
+        photos.Restore();
+        floor.push_back(Seconds([&] {
+            Check(FloorClearing(session.Window(), session.List(), photos.Paths()) == 0,
+                  "no Exif left after the floor's clearing");
+        }));
+        session.Settle();
+    }
+    const double clearing = Median(program);
+    const double clearing_floor = Median(floor);
     const double sorting = Seconds([&] { session.ClickHeader(0); });
     session.Settle();
-    std::printf("  clear privacy (both passes)   %10.1f us/row   %8.2f s\n", clearing * 1e6 / rows,
-                clearing);
+    std::printf(
+        "  clear privacy (both passes)   %10.1f us/row   %8.2f s   floor %8.1f us/row   "
+        "%5.2fx\n",
+        clearing * 1e6 / rows, clearing, clearing_floor * 1e6 / rows, clearing / clearing_floor);
     std::printf("  sort by file name             %10.1f us/row   %8.2f s\n", sorting * 1e6 / rows,
                 sorting);
 
@@ -135,7 +200,7 @@ void Run(int rows) {
             session.Form().UpdateTitle();
         }
     });
-    std::printf("  for scale: engine probe alone %10.1f us/row,  caption change %7.1f us\n",
+    std::printf("  for scale: engine probe alone %10.1f us/row,  title rebuilt %7.1f us\n",
                 probing * 1e6 / rows, captions * 1e6 / rows);
 }
 
@@ -143,6 +208,10 @@ void Run(int rows) {
 }  // namespace velmora::bench
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--dialog") == 0) {
+        velmora::bench::RunDialogBench(argv[2]);
+        return 0;
+    }
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) {
         sizes.push_back(std::atoi(argv[i]));

@@ -51,15 +51,20 @@ PhotoFiles::PhotoFiles(int count) {
     folder_ = std::string(base) + "velmora-bench-" + std::to_string(::GetCurrentProcessId()) + "-" +
               std::to_string(count);
     ::CreateDirectoryA(folder_.c_str(), nullptr);
-    const std::string with = Photo(true);
-    const std::string without = Photo(false);
     for (int i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "\\照片%06d.jpg", i);
         paths_.push_back(folder_ + name);
-        const bool exif = i % 2 == 0;
-        Write(paths_.back(), exif ? with : without);
-        with_exif_ += exif ? 1 : 0;
+        with_exif_ += i % 2 == 0 ? 1 : 0;
+    }
+    Restore();
+}
+
+void PhotoFiles::Restore() {
+    const std::string with = Photo(true);
+    const std::string without = Photo(false);
+    for (std::size_t i = 0; i < paths_.size(); ++i) {
+        Write(paths_[i], i % 2 == 0 ? with : without);
     }
 }
 

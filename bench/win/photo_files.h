@@ -15,6 +15,8 @@ class PhotoFiles {
     PhotoFiles& operator=(const PhotoFiles&) = delete;
 
     const std::vector<std::string>& Paths() const { return paths_; }
+    // Writes every photo again as it was made, Exif segments included.
+    void Restore();
     int WithExif() const { return with_exif_; }
 
   private:

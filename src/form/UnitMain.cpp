@@ -105,7 +105,12 @@ void TForm1::UpdateTitle() {
     char counts[128];
     std::snprintf(counts, sizeof counts, "---共%d个文件，其中%d个发现隐私信息", PicCount(),
                   static_cast<int>(FoundCount));
-    window_->SetCaption(std::string(kProductName) + counts);
+    // Setting a window's caption repaints its title bar, which is dear; clearing rebuilds the
+    // title after every row, and most rows leave it as it was.
+    const std::string title = std::string(kProductName) + counts;
+    if (window_->Caption() != title) {
+        window_->SetCaption(title);
+    }
 }
 
 void TForm1::AddPicFile(const std::string& Path) {

@@ -27,9 +27,8 @@ TEST_F(FormFixture, ClearingStripsEveryPhotoAndCountsAgain) {
     EXPECT_EQ(ReadFile(c).size(), ExifJpeg().size() - (kExifLength + 2));
     EXPECT_EQ(Statuses(), std::vector<std::string>(3, kNotFound));
     EXPECT_EQ(form_->FoundCount, 0);
-    // The title is rebuilt after every row.
-    EXPECT_EQ(TitlesSet(),
-              (std::vector<std::string>{Title(3, 2), Title(3, 0), Title(3, 0), Title(3, 0)}));
+    // The title is rebuilt after every row, and set only when its text changes.
+    EXPECT_EQ(TitlesSet(), (std::vector<std::string>{Title(3, 2), Title(3, 0)}));
     EXPECT_TRUE(ErrorBoxes().empty());
 }
 
@@ -91,10 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"VanishedAfterListing", ExifJpeg(), true, "", kNotFound}),
     RowName());
 
+// Photos whose segment cannot be cut are found again, so the count climbs while the second
+// pass runs: the title shows each new count as its row is reached, and a row that leaves the
+// count as it was leaves the title alone.
+TEST_F(FormFixture, TitleCountsUpRowByRowAndIsSetOnlyWhenItChanges) {
+    Select({Put("a.jpg", kLengthPastTheEnd), Put("b.jpg", PlainJpeg()),
+            Put("c.jpg", kLengthPastTheEnd), Put("d.jpg", PlainJpeg())});
+    ASSERT_EQ(TitlesSet(), std::vector<std::string>{Title(4, 2)});
+
+    RemoveExif();
+
+    EXPECT_EQ(TitlesSet(), (std::vector<std::string>{Title(4, 2), Title(4, 1), Title(4, 2)}));
+}
+
 struct HeldCase {
     const char* name;
     std::string held_bytes;
-    std::vector<std::string> titles;  // set during the second pass, one per row
+    std::vector<std::string> titles;  // set during the second pass, each one that differs
 };
 
 void PrintTo(const HeldCase& value, std::ostream* out) {
@@ -132,8 +144,8 @@ TEST_P(HeldPhotoTable, PassGoesOnAndTheErrorComesLast) {
 
 INSTANTIATE_TEST_SUITE_P(
     Photos, HeldPhotoTable,
-    testing::Values(HeldCase{"WithExif", ExifJpeg(), {Title(3, 0), Title(3, 1), Title(3, 1)}},
-                    HeldCase{"WithoutExif", PlainJpeg(), {Title(3, 0), Title(3, 0), Title(3, 0)}}),
+    testing::Values(HeldCase{"WithExif", ExifJpeg(), {Title(3, 0), Title(3, 1)}},
+                    HeldCase{"WithoutExif", PlainJpeg(), {Title(3, 0)}}),
     RowName());
 
 TEST_F(FormFixture, OnlyTheFirstErrorOfTheSecondPassIsShown) {

@@ -144,7 +144,9 @@ TEST_F(FormFixture, CancellingRebuildsTheTitleFromTheCurrentCounts) {
 
     Select({Put("a.jpg", ExifJpeg()), Put("b.jpg", PlainJpeg())});
     CancelSelect();
-    EXPECT_EQ(TitlesSet(), (std::vector<std::string>{Title(0, 0), Title(2, 1), Title(2, 1)}));
+    // The same text again is not set again.
+    EXPECT_EQ(TitlesSet(), (std::vector<std::string>{Title(0, 0), Title(2, 1)}));
+    EXPECT_EQ(Window().Caption(), Title(2, 1));
     EXPECT_EQ(List().Count(), 2);
 }
 

@@ -7,8 +7,11 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "ui/win/jpeg_head.h"
 
 namespace ui::win {
 
@@ -18,6 +21,8 @@ namespace {
 constexpr DWORD kMaxPreviewBytes = 64u << 20;
 // Room under the picture for its size.
 constexpr int kTextLine = 16;
+// The pane's sunken frame and the space inside it.
+constexpr int kFrame = 3;
 
 bool EndsWithNoCase(const std::string& text, const std::string& tail) {
     if (text.size() < tail.size()) {
@@ -57,6 +62,49 @@ std::vector<BYTE> ReadWhole(const std::string& path) {
     return bytes;
 }
 
+// The size of a picture fitted into box, never enlarged.
+SIZE Fit(SIZE picture, SIZE box) {
+    const double scale =
+        std::min({1.0, static_cast<double>(box.cx) / static_cast<double>(picture.cx),
+                  static_cast<double>(box.cy) / static_cast<double>(picture.cy)});
+    return SIZE{std::max(1L, static_cast<LONG>(static_cast<double>(picture.cx) * scale)),
+                std::max(1L, static_cast<LONG>(static_cast<double>(picture.cy) * scale))};
+}
+
+// Whether two sizes have the same proportions within a pixel's rounding of the smaller one.
+bool SameShape(SIZE small, SIZE large) {
+    const double expected_height = static_cast<double>(small.cx) * static_cast<double>(large.cy) /
+                                   static_cast<double>(large.cx);
+    return std::abs(expected_height - static_cast<double>(small.cy)) <= 1.0;
+}
+
+// The JPEG in the bytes, decoded; nullptr when it does not decode.
+std::unique_ptr<Gdiplus::Bitmap> Decode(const BYTE* data, std::size_t size) {
+    IStream* stream = ::SHCreateMemStream(data, static_cast<UINT>(size));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    auto picture = std::make_unique<Gdiplus::Bitmap>(stream);
+    stream->Release();
+    if (picture->GetLastStatus() != Gdiplus::Ok || picture->GetWidth() == 0 ||
+        picture->GetHeight() == 0) {
+        return nullptr;
+    }
+    return picture;
+}
+
+std::unique_ptr<Gdiplus::Bitmap> Scaled(Gdiplus::Bitmap& picture, SIZE shown) {
+    auto scaled = std::make_unique<Gdiplus::Bitmap>(
+        static_cast<INT>(shown.cx), static_cast<INT>(shown.cy), PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(scaled.get());
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+    if (graphics.DrawImage(&picture, 0, 0, static_cast<INT>(shown.cx),
+                           static_cast<INT>(shown.cy)) != Gdiplus::Ok) {
+        return nullptr;
+    }
+    return scaled;
+}
+
 }  // namespace
 
 PicturePreview::PicturePreview() {
@@ -73,6 +121,17 @@ PicturePreview::~PicturePreview() {
     }
 }
 
+bool PicturePreview::Show(const std::string& path, SIZE pane) {
+    if (path == path_ && pane.cx == pane_.cx && pane.cy == pane_.cy) {
+        return false;
+    }
+    const bool had_picture = HasPicture();
+    path_ = path;
+    pane_ = pane;
+    Load(path, pane);
+    return had_picture || HasPicture();
+}
+
 void PicturePreview::Load(const std::string& path, SIZE pane) {
     thumbnail_.reset();
     picture_size_ = SIZE{0, 0};
@@ -83,59 +142,73 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
     if (bytes.empty()) {
         return;
     }
-    IStream* stream = ::SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size()));
-    if (stream == nullptr) {
+    ++decodes_;
+    const SIZE box{pane.cx - 2 * kFrame, pane.cy - 2 * kFrame - kTextLine};
+    if (box.cx <= 0 || box.cy <= 0) {
         return;
     }
-    {
-        Gdiplus::Bitmap picture(stream);
-        const int width = static_cast<int>(picture.GetWidth());
-        const int height = static_cast<int>(picture.GetHeight());
-        const int box_width = pane.cx;
-        const int box_height = pane.cy - kTextLine;
-        if (picture.GetLastStatus() == Gdiplus::Ok && width > 0 && height > 0 && box_width > 0 &&
-            box_height > 0) {
-            // Fitted into the pane, never enlarged.
-            const double scale = std::min({1.0, static_cast<double>(box_width) / width,
-                                           static_cast<double>(box_height) / height});
-            const int shown_width = std::max(1, static_cast<int>(width * scale));
-            const int shown_height = std::max(1, static_cast<int>(height * scale));
-            auto thumbnail =
-                std::make_unique<Gdiplus::Bitmap>(shown_width, shown_height, PixelFormat32bppARGB);
-            Gdiplus::Graphics graphics(thumbnail.get());
-            graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-            if (graphics.DrawImage(&picture, 0, 0, shown_width, shown_height) == Gdiplus::Ok) {
-                thumbnail_ = std::move(thumbnail);
-                picture_size_ = SIZE{width, height};
+    // A camera's photo carries a small copy of itself; when that is as large as the pane shows
+    // the picture, and of its shape, the photo's millions of pixels need not be decoded.
+    const JpegHead head = JpegHead::Read(bytes.data(), bytes.size());
+    if (head.width > 0 && head.height > 0 && head.thumbnail_size > 0) {
+        const SIZE shown = Fit(SIZE{head.width, head.height}, box);
+        std::unique_ptr<Gdiplus::Bitmap> small =
+            Decode(bytes.data() + head.thumbnail_offset, head.thumbnail_size);
+        if (small != nullptr) {
+            const SIZE small_size{static_cast<LONG>(small->GetWidth()),
+                                  static_cast<LONG>(small->GetHeight())};
+            if (small_size.cx >= shown.cx && small_size.cy >= shown.cy &&
+                SameShape(small_size, SIZE{head.width, head.height})) {
+                thumbnail_ = Scaled(*small, shown);
+                if (thumbnail_ != nullptr) {
+                    picture_size_ = SIZE{head.width, head.height};
+                    return;
+                }
             }
         }
     }
-    stream->Release();
+    std::unique_ptr<Gdiplus::Bitmap> picture = Decode(bytes.data(), bytes.size());
+    if (picture == nullptr) {
+        return;
+    }
+    const SIZE size{static_cast<LONG>(picture->GetWidth()),
+                    static_cast<LONG>(picture->GetHeight())};
+    thumbnail_ = Scaled(*picture, Fit(size, box));
+    if (thumbnail_ != nullptr) {
+        picture_size_ = size;
+    }
 }
 
 void PicturePreview::Draw(HDC dc, const RECT& pane) const {
     ::FillRect(dc, &pane, ::GetSysColorBrush(COLOR_BTNFACE));
+    RECT frame = pane;
+    ::DrawEdge(dc, &frame, BDR_SUNKENOUTER, BF_RECT);
     if (thumbnail_ == nullptr) {
         return;
     }
     const int shown_width = static_cast<int>(thumbnail_->GetWidth());
     const int shown_height = static_cast<int>(thumbnail_->GetHeight());
-    const int box_height = static_cast<int>(pane.bottom - pane.top) - kTextLine;
+    TEXTMETRICA metrics{};
+    ::GetTextMetricsA(dc, &metrics);
+    const int line = static_cast<int>(metrics.tmHeight);
+    // Picture and size together are centred in the frame, the size right under the picture.
+    const int inner_height = static_cast<int>(pane.bottom - pane.top) - 2 * kFrame;
     const int left =
         static_cast<int>(pane.left) + (static_cast<int>(pane.right - pane.left) - shown_width) / 2;
-    const int top = static_cast<int>(pane.top) + (box_height - shown_height) / 2;
+    const int top =
+        static_cast<int>(pane.top) + kFrame + std::max(0, (inner_height - shown_height - line) / 2);
     {
         Gdiplus::Graphics graphics(dc);
         graphics.DrawImage(thumbnail_.get(), left, top, shown_width, shown_height);
     }
     const std::string size =
         std::to_string(picture_size_.cx) + " x " + std::to_string(picture_size_.cy);
-    RECT text = pane;
-    text.top = text.bottom - kTextLine;
+    RECT text{pane.left + kFrame, top + shown_height + 1, pane.right - kFrame,
+              top + shown_height + 1 + line};
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
     ::DrawTextA(dc, size.c_str(), static_cast<int>(size.size()), &text,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 }  // namespace ui::win

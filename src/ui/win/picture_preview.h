@@ -22,17 +22,27 @@ class PicturePreview {
     PicturePreview& operator=(const PicturePreview&) = delete;
 
     // Shows the picture of path, fitted into a pane of the given size; shows nothing when the
-    // name is not a JPEG's or the file does not decode.
-    void Load(const std::string& path, SIZE pane);
+    // name is not a JPEG's or the file does not decode. The file is decoded only when it is
+    // not the one shown already; answers whether the pane's look changed.
+    bool Show(const std::string& path, SIZE pane);
+    // The pane's frame, the picture in it and the picture's size in pixels right under it, in
+    // the font selected into dc.
     void Draw(HDC dc, const RECT& pane) const;
 
     bool HasPicture() const { return thumbnail_ != nullptr; }
     SIZE PictureSize() const { return picture_size_; }
+    // How many files have been decoded so far.
+    int Decodes() const { return decodes_; }
 
   private:
+    void Load(const std::string& path, SIZE pane);
+
     ULONG_PTR token_ = 0;
+    std::string path_;
+    SIZE pane_{0, 0};
     std::unique_ptr<Gdiplus::Bitmap> thumbnail_;
     SIZE picture_size_{0, 0};
+    int decodes_ = 0;
 };
 
 }  // namespace ui::win

@@ -19,6 +19,8 @@ class Win32Button : public Button {
     void SetOnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
     // The button was pressed (BN_CLICKED).
     void Clicked();
+    // Draws the default button's frame, or takes it away.
+    void ShowAsDefault(bool is_default);
 
   private:
     NativeWindow window_;

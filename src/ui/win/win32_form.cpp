@@ -264,10 +264,14 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
 }
 
 LRESULT Win32Form::Command(WPARAM w, LPARAM l) {
+    HWND from = reinterpret_cast<HWND>(l);
+    if (HIWORD(w) == BN_SETFOCUS || HIWORD(w) == BN_KILLFOCUS) {
+        MoveDefaultFrame();
+        return 0;
+    }
     if (HIWORD(w) != BN_CLICKED) {
         return 0;
     }
-    HWND from = reinterpret_cast<HWND>(l);
     for (const auto& button : buttons_) {
         if (button.second->Handle() == from) {
             errors_.Call([&] { button.second->Clicked(); });
@@ -289,6 +293,19 @@ LRESULT Win32Form::Notify(const NMHDR& header) {
         }
     }
     return 0;
+}
+
+void Win32Form::MoveDefaultFrame() {
+    // As in a dialog, the button with the keyboard is the default one and draws its frame; the
+    // others do not. While another of this form's controls has the keyboard no button has it,
+    // and while another window has it the frame stays where it was.
+    HWND focus = ::GetFocus();
+    if (focus == nullptr || !::IsChild(window_.Handle(), focus)) {
+        return;
+    }
+    for (const auto& button : buttons_) {
+        button.second->ShowAsDefault(button.second->Handle() == focus);
+    }
 }
 
 LRESULT Win32Form::DefaultButton() const {

@@ -70,6 +70,7 @@ class Win32Form : public Form {
     LRESULT Command(WPARAM w, LPARAM l);
     LRESULT Notify(const NMHDR& header);
     LRESULT DefaultButton() const;
+    void MoveDefaultFrame();
     void Close();
     void Forget();
 

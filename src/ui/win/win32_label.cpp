@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace ui::win {
 
@@ -48,9 +49,12 @@ void Win32Label::SetFontStyle(FontStyle style) {
         return;
     }
     font_.style = style;
-    auto replacement = std::make_unique<GdiFont>(font_);
-    window_.SetFont(replacement->Handle(), true);
-    gdi_font_ = std::move(replacement);
+    // The new font is in place before anything paints: a static control repaints at once when
+    // it is handed a font to redraw with, and that paint would still use the old one. The old
+    // font lives until the control has let go of it.
+    std::unique_ptr<GdiFont> old = std::exchange(gdi_font_, std::make_unique<GdiFont>(font_));
+    window_.SetFont(gdi_font_->Handle(), false);
+    window_.Invalidate();
 }
 
 HBRUSH Win32Label::Colour(HDC dc) const {

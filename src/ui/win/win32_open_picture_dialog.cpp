@@ -20,12 +20,26 @@ bool IsLeadByte(unsigned char byte) {
     return ::IsDBCSLeadByte(byte) != FALSE;
 }
 
+// Selecting many files at once changes the selection once per file, all in a row. The preview
+// follows only when the changes have paused this long.
+constexpr UINT_PTR kPreviewTimer = 1;
+constexpr UINT kPreviewDelayMs = 100;
+
 // What the hook works with while the dialog is up.
 struct HookContext {
     ErrorBoundary& errors;
     std::vector<char>& buffer;
     PicturePreview preview;
 };
+
+// The size a text the dialog reports would take, NUL included, without copying it: the dialog
+// answers the size it needs when the buffer is too small.
+std::size_t DialogTextSize(HWND dialog, UINT message) {
+    char probe[1] = {'\0'};
+    const LRESULT size =
+        ::SendMessageA(dialog, message, sizeof probe, reinterpret_cast<LPARAM>(probe));
+    return size > 0 ? static_cast<std::size_t>(size) : 0;
+}
 
 // A text the dialog reports (folder, typed names, path). The dialog answers the size it needs,
 // NUL included, when the buffer is too small; the buffer then grows to that size.
@@ -66,7 +80,7 @@ std::string SelectedFile(HWND dialog) {
 void MakeRoomForSelection(HWND child, const OFNOTIFYA& notice, HookContext& context) {
     HWND dialog = ::GetParent(child);
     const std::size_t needed =
-        DialogText(dialog, CDM_GETFOLDERPATH).size() + DialogText(dialog, CDM_GETSPEC).size() + 3;
+        DialogTextSize(dialog, CDM_GETFOLDERPATH) + DialogTextSize(dialog, CDM_GETSPEC) + 3;
     if (needed <= context.buffer.size()) {
         return;
     }
@@ -75,12 +89,31 @@ void MakeRoomForSelection(HWND child, const OFNOTIFYA& notice, HookContext& cont
     notice.lpOFN->nMaxFile = static_cast<DWORD>(context.buffer.size());
 }
 
+// Shows the picture of the file the selection now starts with; the pane is drawn again only
+// when that is another file.
 void ShowSelection(HWND child, HookContext& context) {
     HWND pane = ::GetDlgItem(child, PreviewTemplate::kPaneId);
     RECT client{};
     ::GetClientRect(pane, &client);
-    context.preview.Load(SelectedFile(::GetParent(child)), SIZE{client.right, client.bottom});
-    ::InvalidateRect(pane, nullptr, TRUE);
+    if (context.preview.Show(SelectedFile(::GetParent(child)), SIZE{client.right, client.bottom})) {
+        ::InvalidateRect(pane, nullptr, TRUE);
+    }
+}
+
+// The preview timer has run out: the selection has stopped changing. Called by the timer
+// itself, on the dialog's thread, from the dialog's message loop.
+void CALLBACK PreviewTimer(HWND dialog, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(dialog, id);
+    auto* context = reinterpret_cast<HookContext*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+    if (context == nullptr) {
+        return;
+    }
+    // Nothing may unwind into the system's code that called us.
+    try {
+        ShowSelection(dialog, *context);
+    } catch (...) {
+        context->errors.ReportCurrent();
+    }
 }
 
 }  // namespace
@@ -108,6 +141,7 @@ bool Win32OpenPictureDialog::Execute() {
     std::vector<char> buffer;
     HookContext context{errors_, buffer, {}};
     runs_ = 0;
+    preview_decodes_ = 0;
     for (;;) {
         buffer.assign(buffer_size_, '\0');
         OPENFILENAMEA dialog{};
@@ -123,6 +157,7 @@ bool Win32OpenPictureDialog::Execute() {
         dialog.lCustData = reinterpret_cast<LPARAM>(&context);
         ++runs_;
         const BOOL confirmed = ::GetOpenFileNameA(&dialog);
+        preview_decodes_ = context.preview.Decodes();
         buffer_size_ = buffer.size();
         if (confirmed) {
             files_ = ParseSelection(buffer.data(), buffer.size(), IsLeadByte);
@@ -154,7 +189,8 @@ UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM
             case WM_NOTIFY:
                 if (reinterpret_cast<const NMHDR*>(l)->code == CDN_SELCHANGE) {
                     MakeRoomForSelection(dialog, *reinterpret_cast<const OFNOTIFYA*>(l), *context);
-                    ShowSelection(dialog, *context);
+                    // Setting the timer again restarts it: a burst of changes previews once.
+                    ::SetTimer(dialog, kPreviewTimer, kPreviewDelayMs, &PreviewTimer);
                 }
                 return FALSE;
             case WM_DRAWITEM: {
@@ -162,8 +198,11 @@ UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM
                     return FALSE;
                 }
                 const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(l);
-                HGDIOBJ font = ::SelectObject(
-                    item.hDC, reinterpret_cast<HGDIOBJ>(::SendMessageA(dialog, WM_GETFONT, 0, 0)));
+                // The size under the picture is written in the font of the dialog's own
+                // controls; the pane's template names none.
+                HGDIOBJ font =
+                    ::SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(::SendMessageA(
+                                                 ::GetParent(dialog), WM_GETFONT, 0, 0)));
                 context->preview.Draw(item.hDC, item.rcItem);
                 ::SelectObject(item.hDC, font);
                 return TRUE;

@@ -30,6 +30,8 @@ class Win32OpenPictureDialog : public OpenPictureDialog {
     // did not fit the buffer).
     int Runs() const { return runs_; }
     std::size_t BufferSize() const { return buffer_size_; }
+    // How many pictures the last Execute decoded for its preview.
+    int PreviewDecodes() const { return preview_decodes_; }
 
   private:
     DWORD Flags() const;
@@ -41,6 +43,7 @@ class Win32OpenPictureDialog : public OpenPictureDialog {
     std::size_t buffer_size_;
     std::vector<std::string> files_;
     int runs_ = 0;
+    int preview_decodes_ = 0;
 };
 
 }  // namespace ui::win

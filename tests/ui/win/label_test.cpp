@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "form_fixture.h"
+#include "support/param_name.h"
 #include "win_test_support.h"
 
 namespace velmora::test {
@@ -92,33 +95,99 @@ TEST_F(LinkLabel, HandCursor) {
     EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_HAND));
 }
 
-TEST_F(LinkLabel, DrawnInItsColourOverTheButtonFace) {
-    Mouse(WM_MOUSEMOVE, 5, 5);
-    ::UpdateWindow(Label().Handle());
-    // Paint into a bitmap and look for the label's blue among the button face.
+// What the label shows on the screen: the pixels of its window, read back from the window's
+// own device context once every pending paint has been done.
+struct Painted {
+    int blue = 0;          // pixels of the hover colour
+    int teal = 0;          // pixels of the link colour
+    int face = 0;          // pixels of the button face around the text
+    int longest_line = 0;  // the longest horizontal run of text pixels: an underline spans the text
+};
+
+enum class Ink { None, Blue, Teal };
+
+Ink InkOf(COLORREF pixel) {
+    const int red = GetRValue(pixel);
+    const int green = GetGValue(pixel);
+    const int blue = GetBValue(pixel);
+    if (red < 80 && green < 80 && blue > 180) {
+        return Ink::Blue;
+    }
+    if (red < 60 && green > 90 && green < 170 && blue > 90 && blue < 170) {
+        return Ink::Teal;
+    }
+    return Ink::None;
+}
+
+Painted ReadBack(HWND label) {
+    ::RedrawWindow(label, nullptr, nullptr, RDW_UPDATENOW);
     RECT client{};
-    ::GetClientRect(Label().Handle(), &client);
-    HDC screen = ::GetDC(Label().Handle());
-    HDC memory = ::CreateCompatibleDC(screen);
-    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ::GetClientRect(label, &client);
+    HDC window = ::GetDC(label);
+    HDC memory = ::CreateCompatibleDC(window);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(window, client.right, client.bottom);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::SendMessageA(Label().Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
-    int blue = 0;
-    int face = 0;
+    ::BitBlt(memory, 0, 0, client.right, client.bottom, window, 0, 0, SRCCOPY);
+    Painted painted;
     for (int y = 0; y < client.bottom; ++y) {
+        int run = 0;
         for (int x = 0; x < client.right; ++x) {
-            const COLORREF pixel = ::GetPixel(memory, x, y);
-            blue += GetBValue(pixel) > 200 && GetRValue(pixel) < 100 && GetGValue(pixel) < 100;
-            face += pixel == ::GetSysColor(COLOR_BTNFACE);
+            const Ink ink = InkOf(::GetPixel(memory, x, y));
+            painted.blue += ink == Ink::Blue;
+            painted.teal += ink == Ink::Teal;
+            painted.face += ::GetPixel(memory, x, y) == ::GetSysColor(COLOR_BTNFACE);
+            run = ink == Ink::None ? 0 : run + 1;
+            painted.longest_line = std::max(painted.longest_line, run);
         }
     }
     ::SelectObject(memory, old);
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
-    ::ReleaseDC(Label().Handle(), screen);
-    EXPECT_GT(blue, 20);
-    EXPECT_GT(face, client.right * client.bottom / 2);
+    ::ReleaseDC(label, window);
+    return painted;
 }
+
+struct LookCase {
+    const char* name;
+    std::vector<UINT> mouse;  // what the pointer did before the look is read
+    bool blue;
+    bool underlined;
+};
+
+void PrintTo(const LookCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class LinkLabelLook : public LinkLabel, public testing::WithParamInterface<LookCase> {};
+
+// The look the window paints follows the pointer in the same event: the colour and the
+// underline change together, and neither lags behind.
+TEST_P(LinkLabelLook, PaintedColourAndUnderline) {
+    ReadBack(Label().Handle());
+    for (UINT message : GetParam().mouse) {
+        Mouse(message, 5, 5);
+    }
+    const Painted painted = ReadBack(Label().Handle());
+    const int text = GetParam().blue ? painted.blue : painted.teal;
+    const int other = GetParam().blue ? painted.teal : painted.blue;
+    EXPECT_GT(text, 20);
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(painted.face, 192 * 12 / 2);
+    // Characters are at most a few pixels wide in one row; the underline runs under the whole
+    // caption, most of the label's 192 pixels.
+    if (GetParam().underlined) {
+        EXPECT_GT(painted.longest_line, 100);
+    } else {
+        EXPECT_LT(painted.longest_line, 20);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, LinkLabelLook,
+    testing::Values(LookCase{"Untouched", {}, false, false},
+                    LookCase{"PointerOver", {WM_MOUSEMOVE}, true, true},
+                    LookCase{"PointerLeft", {WM_MOUSEMOVE, WM_MOUSELEAVE}, false, false}),
+    RowName());
 
 }  // namespace
 }  // namespace velmora::test

@@ -123,6 +123,47 @@ TEST_F(MessageLoop, EnterPressesTheFocusedButton) {
     EXPECT_EQ(clicks, 1);
 }
 
+// As in a dialog, the frame of the default button goes with the focus, whether the keyboard
+// or the mouse moved it, and no button has it while the list has the focus.
+TEST_F(MessageLoop, OnlyTheFocusedButtonShowsTheDefaultFrame) {
+    // The buttons that draw the default frame.
+    const auto defaults = [this] {
+        std::vector<std::string> names;
+        for (const char* name : {"btnSelectImages", "btnRemoveExif", "btnClearList"}) {
+            if ((::GetWindowLongPtrA(Control(name), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    };
+    int dialogs = 0;
+    Form().FindButton("btnSelectImages").SetOnClick([&] {
+        DialogAnswer cancel("", {});
+        Form().FindOpenDialog("dlgOpenPic").Execute();
+        dialogs += cancel.Answered();
+    });
+    ::SetFocus(List().Handle());
+    ::PostMessageA(List().Handle(), WM_KEYDOWN, VK_TAB, 0);
+    App().ProcessMessages();
+    ASSERT_EQ(::GetFocus(), Control("btnSelectImages"));
+    EXPECT_EQ(defaults(), std::vector<std::string>{"btnSelectImages"});
+
+    ::PostMessageA(Control("btnSelectImages"), WM_KEYDOWN, VK_SPACE, 0);
+    ::PostMessageA(Control("btnSelectImages"), WM_KEYUP, VK_SPACE, 0xC0000001);
+    App().ProcessMessages();
+    ASSERT_EQ(dialogs, 1);
+
+    ::PostMessageA(Control("btnRemoveExif"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::PostMessageA(Control("btnRemoveExif"), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    App().ProcessMessages();
+    ASSERT_EQ(::GetFocus(), Control("btnRemoveExif"));
+    EXPECT_EQ(defaults(), std::vector<std::string>{"btnRemoveExif"});
+
+    ::SetFocus(List().Handle());
+    App().ProcessMessages();
+    EXPECT_TRUE(defaults().empty());
+}
+
 TEST_F(MessageLoop, ClosingTheMainFormCallsOnCloseAndEndsTheLoop) {
     int closes = 0;
     Form().SetOnClose([&] {

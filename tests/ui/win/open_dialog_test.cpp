@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,15 @@ void SelectInList(HWND dialog, int index) {
                    reinterpret_cast<LPARAM>(&item));
 }
 
+// index -1: every file.
+void DeselectInList(HWND dialog, int index) {
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED;
+    item.state = 0;
+    ::SendMessageA(FileList(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&item));
+}
+
 TEST_F(OpenDialog, SelectingMoreThanTheBufferHoldsGrowsIt) {
     ui::win::Win32OpenPictureDialog dialog(Window(), Form1Layout().open_dialogs.at(0),
                                            App().Errors(), 24);
@@ -153,9 +163,9 @@ TEST_F(OpenDialog, SelectingMoreThanTheBufferHoldsGrowsIt) {
               (std::vector<std::string>{dir_ / "a.jpg", dir_ / "b.JPG", dir_ / "照片.jpeg"}));
 }
 
-// The colour in the middle of the picture pane as the pane draws itself, once it is no longer
-// the button face or after a while.
-COLORREF PaneColour(HWND pane) {
+// The colour in the middle of the picture pane as the pane draws itself, once done accepts it
+// or after a while. The preview follows the selection after a short pause.
+COLORREF PaneColour(HWND pane, const std::function<bool(COLORREF)>& done) {
     RECT client{};
     ::GetClientRect(pane, &client);
     HDC screen = ::GetDC(nullptr);
@@ -166,7 +176,7 @@ COLORREF PaneColour(HWND pane) {
     for (int tries = 0; tries < 100; ++tries) {
         ::SendMessageA(pane, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
         colour = ::GetPixel(memory, client.right / 2, (client.bottom - 16) / 2);
-        if (colour != ::GetSysColor(COLOR_BTNFACE)) {
+        if (done(colour)) {
             break;
         }
         ::Sleep(10);
@@ -178,14 +188,20 @@ COLORREF PaneColour(HWND pane) {
     return colour;
 }
 
+// The colour of the empty pane.
+COLORREF EmptyPaneColour(HWND pane) {
+    return PaneColour(pane, [](COLORREF) { return true; });
+}
+
 TEST_F(OpenDialog, PreviewShowsTheSelectedJpeg) {
     TempDir pictures;
     WriteFile(pictures / "red.jpg", RedJpegWithExif());
     COLORREF after = 0;
     DialogAnswer answer(
         [&](HWND dialog) {
+            const COLORREF empty = EmptyPaneColour(PaneOf(dialog));
             SelectInList(dialog, 0);
-            after = PaneColour(PaneOf(dialog));
+            after = PaneColour(PaneOf(dialog), [&](COLORREF colour) { return colour != empty; });
             return false;
         },
         pictures.Path(), {});
@@ -194,6 +210,44 @@ TEST_F(OpenDialog, PreviewShowsTheSelectedJpeg) {
     EXPECT_NEAR(GetRValue(after), 220, 12);
     EXPECT_NEAR(GetGValue(after), 30, 12);
     EXPECT_NEAR(GetBValue(after), 30, 12);
+}
+
+// Selecting several files changes the selection once per file; while the file that the
+// selection starts with stays the same, its picture is decoded once, however many changes came.
+TEST_F(OpenDialog, PreviewDecodesOncePerFileShown) {
+    TempDir pictures;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
+        WriteFile(pictures / name, RedJpegWithExif());
+    }
+    WriteFile(pictures / "z-broken.jpg", "no picture");
+    auto& dialog = static_cast<ui::win::Win32OpenPictureDialog&>(Dialog());
+    COLORREF empty = 0;
+    COLORREF first = 0;
+    COLORREF broken = 0;
+    DialogAnswer answer(
+        [&](HWND open) {
+            HWND pane = PaneOf(open);
+            empty = EmptyPaneColour(pane);
+            for (int i = 0; i < 3; ++i) {
+                SelectInList(open, i);
+            }
+            first = PaneColour(pane, [&](COLORREF colour) { return colour != empty; });
+            // More changes that leave a.jpg first, then another file alone.
+            DeselectInList(open, 2);
+            SelectInList(open, 2);
+            // Long enough for the preview to look at the selection again: a.jpg is still shown.
+            ::Sleep(500);
+            DeselectInList(open, -1);
+            SelectInList(open, 3);
+            broken = PaneColour(pane, [&](COLORREF colour) { return colour == empty; });
+            return false;
+        },
+        pictures.Path(), {});
+    dialog.Execute();
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_NEAR(GetRValue(first), 220, 12);
+    EXPECT_EQ(broken, empty);
+    EXPECT_EQ(dialog.PreviewDecodes(), 2);  // a.jpg, then z-broken.jpg
 }
 
 }  // namespace
