@@ -11,12 +11,10 @@ program=$(realpath "${1:-build/native/src/app/linux/velmora}")
 out=$(pwd)/docs
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
-n=99
-while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1024x600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":$n"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+unset DISPLAY
+source scripts/display-env
+velmora_display 1024x600x24
+xvfb_pid=$VELMORA_XVFB_PID
 openbox >/dev/null 2>&1 &
 wm_pid=$!
 program_pid=""
