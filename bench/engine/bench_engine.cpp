@@ -12,16 +12,19 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "bench_files.h"
 #include "engine/engine.h"
+#include "engine_rows.h"
 #include "floor_ops.h"
 #include "no_flush_stream.h"
 #include "peak_memory.h"
@@ -43,13 +46,6 @@ constexpr std::size_t kLargeExif = 60 * kKiB;  // near the 64 KiB a segment can 
 constexpr int kProbePasses = 8;                // passes over the small set in one probe sample
 constexpr int kDurableCount = 64;  // small photos in a durability sample: each waits for the disk
 
-using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "bench_engine: %s\n", what.c_str());
-    std::abort();
-}
-
 void BenchProbe(const PhotoSet& photos, int rounds) {
     const auto floor = [](FloorCalls calls) {
         return [calls](const std::string& path) {
@@ -64,13 +60,7 @@ void BenchProbe(const PhotoSet& photos, int rounds) {
     engine_calls.field_reads = true;
 
     std::vector<Row> rows;
-    rows.push_back({"engine   ProcessExif(path, \"\")",
-                    [](const std::string& path) {
-                        if (!ProcessExif(path, "")) {
-                            Fail("the probe missed the Exif segment of " + path);
-                        }
-                    },
-                    {}});
+    rows.push_back(EngineProbeRow());
     rows.push_back({"floor    open, read 10 bytes, close", floor(FloorCalls{}), {}});
     rows.push_back({"  + flock", floor(locked), {}});
     rows.push_back(
@@ -83,14 +73,27 @@ void BenchProbe(const PhotoSet& photos, int rounds) {
     PrintRows(rows, 1, "files/s");
 }
 
+// The floor's strip of the photos with the given calls, for a row.
+std::function<void(const std::string&)> StripFloor(const PhotoSet& photos, FloorCalls calls) {
+    return [size = photos.Size(), tail_offset = photos.TailOffset(),
+            calls](const std::string& path) { FloorStrip(path, size, tail_offset, calls); };
+}
+
+// Checks that every row strips the photos alike, then takes rounds samples of each; before each
+// sample the photos are put back and written out, so that no writeback of one round runs under
+// the next.
+void SampleStrips(std::vector<Row>& rows, int rounds, const PhotoSet& photos,
+                  double units_per_pass) {
+    CheckEveryRowStrips(rows, photos);
+    TakeSamples(rows, rounds, photos.Paths(), 1, units_per_pass, [&photos] {
+        photos.Restore();
+        SyncFileSystem(photos.Paths().front());
+    });
+}
+
 void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
     const std::size_t size = photos.Size();
     const std::size_t tail_offset = photos.TailOffset();
-    const auto floor = [size, tail_offset](FloorCalls calls) {
-        return [size, tail_offset, calls](const std::string& path) {
-            FloorStrip(path, size, tail_offset, calls);
-        };
-    };
     FloorCalls calls;
     calls.lock = true;
     calls.head_read = true;
@@ -102,34 +105,20 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
     fresh.fresh_buffer = true;
 
     std::vector<Row> rows;
-    rows.push_back({"engine   ProcessExif(path, path)",
-                    [](const std::string& path) {
-                        if (!ProcessExif(path, path)) {
-                            Fail("the engine did not strip " + path);
-                        }
-                    },
+    rows.push_back(EngineStripRow());
+    rows.push_back({"floor    open, read tail, write at 2, shorten, close",
+                    StripFloor(photos, FloorCalls{}),
                     {}});
+    rows.push_back({"  + flock, head read, fstat", StripFloor(photos, calls), {}});
     rows.push_back(
-        {"floor    open, read tail, write at 2, shorten, close", floor(FloorCalls{}), {}});
-    rows.push_back({"  + flock, head read, fstat", floor(calls), {}});
-    rows.push_back({"  + read the segment too (the engine's calls)", floor(whole), {}});
-    rows.push_back(
-        {"  + head read 2+2+2+4, new[] per strip (the earlier engine)", floor(fresh), {}});
+        {"  + read the segment too (the engine's calls)", StripFloor(photos, whole), {}});
+    rows.push_back({"  + head read 2+2+2+4, new[] per strip (the earlier engine)",
+                    StripFloor(photos, fresh),
+                    {}});
     ReserveFloorBuffer(size);
 
-    // Every way of stripping must leave the same bytes: one round, checked, before timing.
-    for (const auto& row : rows) {
-        photos.Restore();
-        for (const auto& path : photos.Paths()) {
-            row.run(path);
-        }
-        photos.CheckStripped();
-    }
     const double megabytes = static_cast<double>(size * photos.Paths().size()) / 1e6;
-    TakeSamples(rows, rounds, photos.Paths(), 1, megabytes, [&photos] {
-        photos.Restore();
-        SyncFileSystem(photos.Paths().front());  // no writeback of this round under the next
-    });
+    SampleStrips(rows, rounds, photos, megabytes);
     std::printf(
         "\nIn-place strip, %s: %zu files of %.1f MB (segment %zu bytes), median of %d "
         "samples, MB of photo per second\n",
@@ -144,11 +133,6 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
 void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
     const std::size_t size = photos.Size();
     const std::size_t tail_offset = photos.TailOffset();
-    const auto floor = [size, tail_offset](FloorCalls calls) {
-        return [size, tail_offset, calls](const std::string& path) {
-            FloorStrip(path, size, tail_offset, calls);
-        };
-    };
     FloorCalls calls;
     calls.lock = true;
     calls.field_reads = true;
@@ -161,13 +145,7 @@ void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
     flush.flush = true;
 
     std::vector<Row> rows;
-    rows.push_back({"engine   ProcessExif(path, path)",
-                    [](const std::string& path) {
-                        if (!ProcessExif(path, path)) {
-                            Fail("the engine did not strip " + path);
-                        }
-                    },
-                    {}});
+    rows.push_back(EngineStripRow());
     rows.push_back({"engine   the cut without its flush (no head read)",
                     [tail_offset](const std::string& path) {
                         NoFlushStream stream(path);
@@ -177,23 +155,14 @@ void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
                         }
                     },
                     {}});
-    rows.push_back({"floor    the engine's calls, no room check, no flush", floor(calls), {}});
-    rows.push_back({"  + fstatvfs (room check)", floor(room), {}});
-    rows.push_back({"  + fdatasync before shortening (the engine's calls)", floor(flush), {}});
+    rows.push_back(
+        {"floor    the engine's calls, no room check, no flush", StripFloor(photos, calls), {}});
+    rows.push_back({"  + fstatvfs (room check)", StripFloor(photos, room), {}});
+    rows.push_back(
+        {"  + fdatasync before shortening (the engine's calls)", StripFloor(photos, flush), {}});
     constexpr std::size_t kFlushingFloor = 4;
 
-    for (const auto& row : rows) {
-        photos.Restore();
-        for (const auto& path : photos.Paths()) {
-            row.run(path);
-        }
-        photos.CheckStripped();
-    }
-    const auto count = static_cast<double>(photos.Paths().size());
-    TakeSamples(rows, rounds, photos.Paths(), 1, count, [&photos] {
-        photos.Restore();
-        SyncFileSystem(photos.Paths().front());
-    });
+    SampleStrips(rows, rounds, photos, static_cast<double>(photos.Paths().size()));
     std::printf(
         "\nDurability, %s: %zu files of %.1f MB, median of %d samples, photos per second "
         "(time/floor against the flushing floor)\n",
@@ -306,7 +275,7 @@ int Main(int argc, char** argv) {
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     std::printf("\nThis run: %.1f s, ru_maxrss %ld KiB (the benchmark's own buffers included)\n",
-                std::chrono::duration<double>(Clock::now() - start).count(), usage.ru_maxrss);
+                SecondsSince(start), usage.ru_maxrss);
     return 0;
 }
 

@@ -8,18 +8,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <vector>
 
 namespace velmora::bench {
 
 namespace {
-
-std::vector<unsigned char>& KeptBuffer() {
-    static std::vector<unsigned char> buffer;
-    return buffer;
-}
 
 [[noreturn]] void Fail(const char* call, const std::string& path) {
     std::fprintf(stderr, "bench_engine: floor %s failed on %s\n", call, path.c_str());
@@ -48,10 +40,6 @@ bool ReadHead(int fd, const FloorCalls& calls) {
 
 }  // namespace
 
-void ReserveFloorBuffer(std::size_t size) {
-    KeptBuffer().assign(size, 0);  // touched now, so no strip pays its page faults
-}
-
 bool FloorProbe(const std::string& path, const FloorCalls& calls) {
     const int fd = Open(path, calls);
     const bool got = ReadHead(fd, calls);
@@ -75,12 +63,9 @@ void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offs
     const std::size_t read_count = size - read_from;
     const std::size_t tail = size - tail_offset;
 
-    std::unique_ptr<unsigned char[]> fresh;
-    unsigned char* buffer = KeptBuffer().data();
-    if (calls.fresh_buffer) {
-        fresh.reset(new unsigned char[read_count]);
-        buffer = fresh.get();
-    } else if (KeptBuffer().size() < read_count) {
+    const FloorBuffer floor_buffer(read_count, calls.fresh_buffer);
+    unsigned char* const buffer = floor_buffer.Data();
+    if (buffer == nullptr) {
         Fail("buffer", path);
     }
     if (::pread(fd, buffer, read_count, static_cast<off_t>(read_from)) !=

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "floor_buffer.h"
+
 namespace velmora::bench {
 
 // What a floor does besides the bare minimum. The bare floor (all false) is, for the probe:
@@ -28,8 +30,5 @@ bool FloorProbe(const std::string& path, const FloorCalls& calls);
 // has no logic, and a failing call would make its figure meaningless.
 void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
                 const FloorCalls& calls);
-
-// The peak of the kept buffer, for the runs that use it.
-void ReserveFloorBuffer(std::size_t size);
 
 }  // namespace velmora::bench

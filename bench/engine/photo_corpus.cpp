@@ -4,19 +4,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+
 #include "bench_files.h"
+#include "sample_table.h"
 
 namespace velmora::bench {
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "bench_engine: %s\n", what.c_str());
-    std::abort();
-}
 
 std::string ReadAll(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

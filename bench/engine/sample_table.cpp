@@ -1,25 +1,12 @@
 #include "sample_table.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+
+#include "bench_clock.h"
+#include "statistics.h"
 
 namespace velmora::bench {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The value below which the given share of the values lies, between neighbours.
-double Quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const double at = share * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
-}
-
-}  // namespace
 
 void TakeSamples(std::vector<Row>& rows, int rounds, const std::vector<std::string>& paths,
                  int passes, double units_per_pass, const std::function<void()>& prepare) {
@@ -33,7 +20,7 @@ void TakeSamples(std::vector<Row>& rows, int rounds, const std::vector<std::stri
                     row.run(path);
                 }
             }
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            const double seconds = SecondsSince(start);
             row.rates.push_back(units_per_pass * passes / seconds);
         }
     }
@@ -52,6 +39,11 @@ void PrintRows(const std::vector<Row>& rows, std::size_t floor_index, const char
         std::printf("  %-58s %12.1f %6.1f%% %9.3fx\n", row.label.c_str(), median,
                     100.0 * spread / median, Quantile(quotients, 0.5));
     }
+}
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "bench_engine: %s\n", what.c_str());
+    std::abort();
 }
 
 }  // namespace velmora::bench

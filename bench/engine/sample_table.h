@@ -26,4 +26,7 @@ void TakeSamples(std::vector<Row>& rows, int rounds, const std::vector<std::stri
 // per-round quotient, so that a slow moment that hits both does not tip the figure.
 void PrintRows(const std::vector<Row>& rows, std::size_t floor_index, const char* unit);
 
+// Stops the engine benchmark with a message when a result is not what it must be.
+[[noreturn]] void Fail(const std::string& what);
+
 }  // namespace velmora::bench

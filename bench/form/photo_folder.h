@@ -18,6 +18,10 @@ class PhotoFolder {
 
     const std::string& Path() const { return path_; }
     const std::vector<std::string>& Photos() const { return photos_; }
+    // The paths of the first count photos.
+    std::vector<std::string> First(int count) const {
+        return std::vector<std::string>(photos_.begin(), photos_.begin() + count);
+    }
     static bool HasExif(std::size_t index) { return index % 2 == 0; }
     // How many bytes stripping takes out of a photo with Exif.
     std::size_t SegmentSize() const { return exif_.size() - plain_.size(); }

@@ -16,21 +16,20 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "bench_files.h"
-#include "engine/engine.h"
+#include "bench_options.h"
 #include "form/UnitMain.h"
 #include "form/ansi_text.h"
+#include "form_floor.h"
 #include "photo_folder.h"
+#include "row_samples.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/qt_platform.h"
 
@@ -40,40 +39,6 @@ namespace {
 constexpr int kSizes[] = {1000, 10000};
 constexpr int kRowsPerSample = 20000;  // smaller lists are run again until a sample has these
 constexpr std::size_t kPhotoSize = 200;
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-// Wall-clock seconds of the timed parts of one sample.
-struct Sample {
-    double seconds = 0;
-    void Time(const std::function<void()>& run) {
-        const auto start = Clock::now();
-        run();
-        seconds += SecondsSince(start);
-    }
-};
-
-double NsPerRow(const std::vector<Sample>& samples, long rows) {
-    std::vector<double> values;
-    for (const Sample& sample : samples) {
-        values.push_back(sample.seconds * 1e9 / static_cast<double>(rows));
-    }
-    return Median(values);
-}
-
-int Repeats(int count) {
-    return std::max(1, kRowsPerSample / count);
-}
 
 // Lets Qt deliver what the action posted (repaints, layout), as the event loop would.
 void Settle() {
@@ -128,10 +93,6 @@ std::unique_ptr<QMimeData> DropData(const std::vector<std::string>& paths) {
     return data;
 }
 
-std::vector<std::string> First(const PhotoFolder& folder, int count) {
-    return std::vector<std::string>(folder.Photos().begin(), folder.Photos().begin() + count);
-}
-
 void CheckListed(QtSession& session, int count) {
     if (session.List().topLevelItemCount() != count || session.Form().PicCount() != count ||
         session.Form().FoundCount != (count + 1) / 2) {
@@ -156,18 +117,6 @@ void PrintLine(int rows, double window, double floor, double& first_own) {
     std::printf("  %8d %10.0f %10.0f %13.0f %8.2fx\n", rows, window, floor, own, own / first_own);
 }
 
-void IntakeFloor(const std::vector<std::string>& paths) {
-    int found = 0;
-    for (const std::string& path : paths) {
-        if (velmora::FileExists(path) && ProcessExif(path, "")) {
-            ++found;
-        }
-    }
-    if (found != static_cast<int>(paths.size() + 1) / 2) {
-        Fail("the floor found the wrong number of Exif photos");
-    }
-}
-
 void BenchIntake(const PhotoFolder& folder, int rounds) {
     PrintHeader(
         "Intake by a drop on the list: a row per photo ('vs first' compares the window's "
@@ -175,34 +124,16 @@ void BenchIntake(const PhotoFolder& folder, int rounds) {
         rounds);
     double first_own = 0;
     for (const int count : kSizes) {
-        const std::vector<std::string> paths = First(folder, count);
+        const std::vector<std::string> paths = folder.First(count);
         const std::unique_ptr<QMimeData> data = DropData(paths);
-        const int repeats = Repeats(count);
-        std::vector<Sample> window(static_cast<std::size_t>(rounds));
-        std::vector<Sample> floor(static_cast<std::size_t>(rounds));
-        for (int round = 0; round < rounds; ++round) {
-            for (int repeat = 0; repeat < repeats; ++repeat) {
-                floor[static_cast<std::size_t>(round)].Time([&] { IntakeFloor(paths); });
+        const auto [window, floor] = TimeSideBySide(
+            rounds, count, kRowsPerSample, [&](Sample& window_sample, Sample& floor_sample) {
+                floor_sample.Time([&] { IntakeFloor(paths); });
                 QtSession session;
-                window[static_cast<std::size_t>(round)].Time([&] { session.Drop(*data); });
+                window_sample.Time([&] { session.Drop(*data); });
                 CheckListed(session, count);
-            }
-        }
-        const long rows = static_cast<long>(count) * repeats;
-        PrintLine(count, NsPerRow(window, rows), NsPerRow(floor, rows), first_own);
-    }
-}
-
-void ClearFloor(const std::vector<std::string>& paths) {
-    for (const std::string& path : paths) {
-        if (velmora::FileExists(path)) {
-            ProcessExif(path, path);
-        }
-    }
-    for (const std::string& path : paths) {
-        if (velmora::FileExists(path) && ProcessExif(path, "")) {
-            Fail("the floor left Exif data in " + path);
-        }
+            });
+        PrintLine(count, window.wall, floor.wall, first_own);
     }
 }
 
@@ -210,27 +141,22 @@ void BenchClear(const PhotoFolder& folder, int rounds) {
     PrintHeader("\"清除隐私\": both passes over every row, the title after every row", rounds);
     double first_own = 0;
     for (const int count : kSizes) {
-        const std::vector<std::string> paths = First(folder, count);
+        const std::vector<std::string> paths = folder.First(count);
         const std::unique_ptr<QMimeData> data = DropData(paths);
-        const int repeats = Repeats(count);
-        std::vector<Sample> window(static_cast<std::size_t>(rounds));
-        std::vector<Sample> floor(static_cast<std::size_t>(rounds));
-        for (int round = 0; round < rounds; ++round) {
-            for (int repeat = 0; repeat < repeats; ++repeat) {
+        const auto [window, floor] = TimeSideBySide(
+            rounds, count, kRowsPerSample, [&](Sample& window_sample, Sample& floor_sample) {
                 folder.Restore(count);
-                floor[static_cast<std::size_t>(round)].Time([&] { ClearFloor(paths); });
+                floor_sample.Time([&] { ClearFloor(paths); });
                 folder.Restore(count);
                 QtSession session;
                 session.Drop(*data);
                 CheckListed(session, count);
-                window[static_cast<std::size_t>(round)].Time([&] { session.RemoveExif(); });
+                window_sample.Time([&] { session.RemoveExif(); });
                 if (session.Form().FoundCount != 0) {
                     Fail("clearing " + std::to_string(count) + " photos came out wrong");
                 }
-            }
-        }
-        const long rows = static_cast<long>(count) * repeats;
-        PrintLine(count, NsPerRow(window, rows), NsPerRow(floor, rows), first_own);
+            });
+        PrintLine(count, window.wall, floor.wall, first_own);
     }
     folder.Restore(kSizes[std::size(kSizes) - 1]);
 }
@@ -248,48 +174,36 @@ void BenchSort(const PhotoFolder& folder, int rounds) {
     std::mt19937 random(20261213);
     double first_own = 0;
     for (const int count : kSizes) {
-        std::vector<std::string> paths = First(folder, count);
-        const int repeats = Repeats(count);
-        std::vector<Sample> window(static_cast<std::size_t>(rounds));
-        std::vector<Sample> floor(static_cast<std::size_t>(rounds));
-        for (int round = 0; round < rounds; ++round) {
-            for (int repeat = 0; repeat < repeats; ++repeat) {
+        std::vector<std::string> paths = folder.First(count);
+        const auto [window, floor] = TimeSideBySide(
+            rounds, count, kRowsPerSample, [&](Sample& window_sample, Sample& floor_sample) {
                 std::shuffle(paths.begin(), paths.end(), random);
                 std::vector<std::string> names;
                 for (const std::string& path : paths) {
                     names.push_back(path.substr(path.rfind('/') + 1));
                 }
-                floor[static_cast<std::size_t>(round)].Time([&] { SortFloor(names); });
+                floor_sample.Time([&] { SortFloor(names); });
                 QtSession session;
                 session.Drop(*DropData(paths));
                 CheckListed(session, count);
                 SortAscending = false;  // one direction for the whole process: descending now
-                window[static_cast<std::size_t>(round)].Time([&] { session.ClickColumn(0); });
+                window_sample.Time([&] { session.ClickColumn(0); });
                 const QTreeWidget& list = session.List();
                 for (int i = 1; i < count; ++i) {
                     if (list.topLevelItem(i - 1)->text(0) < list.topLevelItem(i)->text(0)) {
                         Fail("the rows are not in descending order of name");
                     }
                 }
-            }
-        }
-        const long rows = static_cast<long>(count) * repeats;
-        PrintLine(count, NsPerRow(window, rows), NsPerRow(floor, rows), first_own);
+            });
+        PrintLine(count, window.wall, floor.wall, first_own);
     }
 }
 
 int Main(int argc, char** argv) {
-    std::string parent;
-    int rounds = 5;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
-            parent = argv[++i];
-        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-            rounds = std::max(1, std::atoi(argv[++i]));
-        } else {
-            std::fprintf(stderr, "usage: bench_qt [--dir PARENT] [--rounds N]\n");
-            return 2;
-        }
+    Options options;
+    options.rounds = 5;
+    if (!ReadOptions(argc, argv, "bench_qt [--dir PARENT] [--rounds N]", options)) {
+        return 2;
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -297,7 +211,7 @@ int Main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     const auto start = Clock::now();
-    const PhotoFolder folder(parent, kSizes[std::size(kSizes) - 1], kPhotoSize);
+    const PhotoFolder folder(options.dir, kSizes[std::size(kSizes) - 1], kPhotoSize);
     std::printf("%zu photos of %zu bytes, half with Exif, in %s (%s); Qt platform %s\n",
                 folder.Photos().size(), kPhotoSize, folder.Path().c_str(),
                 FileSystemName(folder.Path()).c_str(),
@@ -306,9 +220,9 @@ int Main(int argc, char** argv) {
         "window: TForm1 on the Qt front end, events settled after each action; floor: the "
         "engine's own calls\n(FileExists and ProcessExif), or the sort of the names alone, "
         "without the window\n");
-    BenchIntake(folder, rounds);
-    BenchClear(folder, rounds);
-    BenchSort(folder, rounds);
+    BenchIntake(folder, options.rounds);
+    BenchClear(folder, options.rounds);
+    BenchSort(folder, options.rounds);
     std::printf("\nThis run: %.1f s\n", SecondsSince(start));
     return 0;
 }

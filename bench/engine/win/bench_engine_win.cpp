@@ -14,16 +14,15 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
+#include "bench_options.h"
+#include "engine_rows.h"
 #include "floor_win.h"
 #include "sample_table.h"
+#include "statistics.h"
 #include "win_photo_set.h"
 
 namespace velmora::bench {
@@ -36,19 +35,6 @@ constexpr std::size_t kSmallExif = 12 * kKiB;  // Exif with a small thumbnail
 constexpr int kLargeCount = 50;
 constexpr std::size_t kLargeSize = 9 * 1000 * 1000;
 constexpr std::size_t kLargeExif = 60 * kKiB;  // near the 64 KiB a segment can hold
-
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "bench_engine: %s\n", what.c_str());
-    std::abort();
-}
-
-double Quantile(std::vector<double> values, double share) {
-    std::sort(values.begin(), values.end());
-    const double at = share * static_cast<double>(values.size() - 1);
-    const auto below = static_cast<std::size_t>(at);
-    const std::size_t above = std::min(below + 1, values.size() - 1);
-    return values[below] + (values[above] - values[below]) * (at - static_cast<double>(below));
-}
 
 // Each row's median time per photo, the middle half of its samples as a share of that, and its
 // time against the floor (row 1).
@@ -84,13 +70,7 @@ void BenchProbe(const WinPhotoSet& photos, int rounds) {
         };
     };
     std::vector<Row> rows;
-    rows.push_back({"engine   ProcessExif(path, \"\")",
-                    [](const std::string& path) {
-                        if (!ProcessExif(path, "")) {
-                            Fail("the probe missed the Exif segment of " + path);
-                        }
-                    },
-                    {}});
+    rows.push_back(EngineProbeRow());
     rows.push_back({"floor    CreateFileA share 0, GetFileType, ReadFile 10 bytes, CloseHandle",
                     floor(WinFloorCalls{}),
                     {}});
@@ -121,13 +101,7 @@ void BenchStrip(const WinPhotoSet& photos, int rounds, const char* title, double
     unsafe.safety = false;
 
     std::vector<Row> rows;
-    rows.push_back({"engine   ProcessExif(path, path)",
-                    [](const std::string& path) {
-                        if (!ProcessExif(path, path)) {
-                            Fail("the engine did not strip " + path);
-                        }
-                    },
-                    {}});
+    rows.push_back(EngineStripRow());
     rows.push_back({"floor    open, type, head, size, tail, room, write, flush, end, close",
                     floor(WinFloorCalls{}),
                     {}});
@@ -135,16 +109,9 @@ void BenchStrip(const WinPhotoSet& photos, int rounds, const char* title, double
     rows.push_back({"  - type, room, flush + OVERLAPPED, head 2+2+2+4, new[] (earlier engine)",
                     floor(old_calls),
                     {}});
-    ReserveWinFloorBuffer(size);
+    ReserveFloorBuffer(size);
 
-    // Every way of stripping must leave the same bytes: one round, checked, before timing.
-    for (const auto& row : rows) {
-        photos.Restore();
-        for (const auto& path : photos.Paths()) {
-            row.run(path);
-        }
-        photos.CheckStripped();
-    }
+    CheckEveryRowStrips(rows, photos);
     const auto count = static_cast<double>(photos.Paths().size());
     TakeSamples(rows, rounds, photos.Paths(), 1, count, [&photos] { photos.Restore(); });
     std::printf(
@@ -168,21 +135,13 @@ std::string TempFolder() {
 }
 
 int Main(int argc, char** argv) {
-    std::string parent;
-    int rounds = 11;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--dir") == 0 && i + 1 < argc) {
-            parent = argv[++i];
-        } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-            rounds = std::max(1, std::atoi(argv[++i]));
-        } else {
-            std::fprintf(stderr, "usage: bench_engine [--dir FOLDER] [--rounds N]\n");
-            return 2;
-        }
+    Options options;
+    options.rounds = 11;
+    if (!ReadOptions(argc, argv, "bench_engine [--dir FOLDER] [--rounds N]", options)) {
+        return 2;
     }
-    if (parent.empty()) {
-        parent = TempFolder();
-    }
+    const int rounds = options.rounds;
+    const std::string parent = options.dir.empty() ? TempFolder() : options.dir;
     std::printf("=== photos in %s\n", parent.c_str());
     std::fflush(stdout);
     {

@@ -2,19 +2,13 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <vector>
 
 namespace velmora::bench {
 
 namespace {
-
-std::vector<unsigned char>& KeptBuffer() {
-    static std::vector<unsigned char> buffer;
-    return buffer;
-}
 
 [[noreturn]] void Fail(const char* call, const std::string& path) {
     std::fprintf(stderr, "bench_engine: floor %s failed on %s (error %lu)\n", call, path.c_str(),
@@ -91,10 +85,6 @@ bool ReadHead(HANDLE file, const WinFloorCalls& calls) {
 
 }  // namespace
 
-void ReserveWinFloorBuffer(std::size_t size) {
-    KeptBuffer().assign(size, 0);
-}
-
 bool WinFloorProbe(const std::string& path, const WinFloorCalls& calls) {
     HANDLE file = Open(path, calls);
     const bool got = ReadHead(file, calls);
@@ -117,12 +107,9 @@ void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_o
     // The old calls read the segment with the tail, into a buffer of their own.
     const std::size_t read_from = calls.fresh_buffer ? 2 : tail_offset;
     const std::size_t read_count = size - read_from;
-    std::unique_ptr<unsigned char[]> fresh;
-    unsigned char* buffer = KeptBuffer().data();
-    if (calls.fresh_buffer) {
-        fresh.reset(new unsigned char[read_count]);
-        buffer = fresh.get();
-    } else if (KeptBuffer().size() < read_count) {
+    const FloorBuffer floor_buffer(read_count, calls.fresh_buffer);
+    unsigned char* const buffer = floor_buffer.Data();
+    if (buffer == nullptr) {
         Fail("buffer", path);
     }
     if (!calls.overlapped && !MoveTo(file, read_from)) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 
+#include "floor_buffer.h"
+
 namespace velmora::bench {
 
 // What a floor call sequence adds on top of the least a Win32 program must do; all off is the
@@ -27,8 +29,5 @@ bool WinFloorProbe(const std::string& path, const WinFloorCalls& calls);
 // close. Aborts on any failure.
 void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
                    const WinFloorCalls& calls);
-
-// Allocates and touches the floor's own buffer once, so that no strip pays its page faults.
-void ReserveWinFloorBuffer(std::size_t size);
 
 }  // namespace velmora::bench
