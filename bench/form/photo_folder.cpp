@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,7 +47,8 @@ void WriteWhole(const std::string& path, const std::string& bytes, int flags) {
 }  // namespace
 
 void Fail(const std::string& what) {
-    std::fprintf(stderr, "bench_form: %s\n", what.c_str());
+    // Shared by bench_form and bench_qt: the message names the program that failed.
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what.c_str());
     std::abort();
 }
 
