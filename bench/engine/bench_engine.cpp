@@ -57,14 +57,17 @@ void BenchProbe(const PhotoSet& photos, int rounds) {
     FloorCalls locked;
     locked.lock = true;
     FloorCalls engine_calls = locked;
-    engine_calls.field_reads = true;
+    engine_calls.regular = true;
+    FloorCalls earlier = locked;
+    earlier.field_reads = true;
 
     std::vector<Row> rows;
     rows.push_back(EngineProbeRow());
     rows.push_back({"floor    open, read 10 bytes, close", floor(FloorCalls{}), {}});
     rows.push_back({"  + flock", floor(locked), {}});
+    rows.push_back({"  + fstat, regular file (the engine's calls)", floor(engine_calls), {}});
     rows.push_back(
-        {"  + head read as 2+2+2+4 bytes (the earlier engine)", floor(engine_calls), {}});
+        {"  + flock, head read as 2+2+2+4 bytes (the earlier engine)", floor(earlier), {}});
 
     const auto files = static_cast<double>(photos.Paths().size());
     TakeSamples(rows, rounds, photos.Paths(), kProbePasses, files, [] {});
@@ -100,6 +103,10 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
     calls.size = true;
     FloorCalls whole = calls;
     whole.whole_tail = true;
+    FloorCalls safe = whole;
+    safe.regular = true;
+    safe.room = true;
+    safe.flush = true;
     FloorCalls fresh = whole;
     fresh.field_reads = true;
     fresh.fresh_buffer = true;
@@ -110,8 +117,9 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
                     StripFloor(photos, FloorCalls{}),
                     {}});
     rows.push_back({"  + flock, head read, fstat", StripFloor(photos, calls), {}});
+    rows.push_back({"  + read the segment too", StripFloor(photos, whole), {}});
     rows.push_back(
-        {"  + read the segment too (the engine's calls)", StripFloor(photos, whole), {}});
+        {"  + regular file, room, fdatasync (the engine's calls)", StripFloor(photos, safe), {}});
     rows.push_back({"  + head read 2+2+2+4, new[] per strip (the earlier engine)",
                     StripFloor(photos, fresh),
                     {}});
@@ -135,10 +143,10 @@ void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
     const std::size_t tail_offset = photos.TailOffset();
     FloorCalls calls;
     calls.lock = true;
-    calls.field_reads = true;
+    calls.regular = true;
+    calls.head_read = true;
     calls.size = true;
     calls.whole_tail = true;
-    calls.fresh_buffer = true;
     FloorCalls room = calls;
     room.room = true;
     FloorCalls flush = room;
@@ -161,6 +169,7 @@ void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
     rows.push_back(
         {"  + fdatasync before shortening (the engine's calls)", StripFloor(photos, flush), {}});
     constexpr std::size_t kFlushingFloor = 4;
+    ReserveFloorBuffer(size);
 
     SampleStrips(rows, rounds, photos, static_cast<double>(photos.Paths().size()));
     std::printf(

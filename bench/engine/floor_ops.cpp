@@ -23,6 +23,12 @@ int Open(const std::string& path, const FloorCalls& calls) {
     if (fd < 0) {
         Fail("open", path);
     }
+    if (calls.regular) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            Fail("fstat (regular file)", path);
+        }
+    }
     if (calls.lock && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         Fail("flock", path);
     }

@@ -14,6 +14,8 @@ namespace velmora::bench {
 // difference comes from.
 struct FloorCalls {
     bool lock = false;          // flock(LOCK_EX | LOCK_NB) after open, as the engine holds files
+    bool regular = false;       // fstat after open: only a regular file is worked on, as the
+                                // engine refuses devices and pipes
     bool head_read = false;     // the strip reads the head first (10 bytes), as the engine does
     bool field_reads = false;   // the head read as 2, 2, 2 and 4 bytes, as the engine once did
     bool size = false;          // fstat for the size, as the strip asks it
