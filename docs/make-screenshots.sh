@@ -15,26 +15,7 @@ trap '[ -n "${VELMORA_XVFB_PID:-}" ] && kill "$VELMORA_XVFB_PID" 2>/dev/null; wi
 
 # The photos, in a folder of drive C: the dialog opens in the program's working folder.
 photos="$WINEPREFIX/drive_c/照片"
-rm -rf "$photos"
-mkdir -p "$photos"
-convert -size 320x240 gradient:'#4a90d9'-'#f5d76e' -fill '#2e7d32' \
-    -draw "polygon 0,240 110,120 220,240" -quality 85 -strip "$photos/海边日落.jpg"
-convert -size 320x240 gradient:'#87ceeb'-'#ffffff' -fill '#5d4037' \
-    -draw "polygon 40,240 180,70 320,240" -quality 85 -strip "$photos/山顶.jpg"
-convert -size 240x320 gradient:'#ffcc80'-'#8d6e63' -fill '#ffffff' \
-    -draw "circle 120,140 120,200" -quality 85 -strip "$photos/IMG_0042.JPG"
-python3 - "$photos/海边日落.jpg" "$photos/IMG_0042.JPG" <<'PY'
-import struct, sys
-# An Exif APP1 segment right behind the start-of-image marker, as a camera writes it: a
-# little-endian TIFF header and one IFD entry with the camera's make.
-for path in sys.argv[1:]:
-    data = open(path, 'rb').read()
-    make = b'Velmora Camera\0'
-    ifd = struct.pack('<H', 1) + struct.pack('<HHII', 0x010F, 2, len(make), 26) + b'\0' * 4
-    payload = b'Exif\0\0' + b'II*\0' + struct.pack('<I', 8) + ifd + make
-    open(path, 'wb').write(data[:2] + b'\xff\xe1' + struct.pack('>H', len(payload) + 2) +
-                           payload + data[2:])
-PY
+docs/make-sample-photos.sh "$photos"
 
 # Crops the screen to a window, frame included.
 shoot() {
