@@ -261,30 +261,33 @@ INSTANTIATE_TEST_SUITE_P(Volumes, FreeRoom,
                                          RoomCase{"InPlaceWithoutRoom", false, 0, true}),
                          RowName());
 
-// A stream whose move writes from memory that ends in a page nobody may read, budget bytes
-// before it: the system's own write call reads into that page and fails, after taking what lay
-// before it. The put-back and everything after it write from the engine's memory.
+// A stream whose move gets budget bytes through and then writes from memory that starts with a
+// page nobody may read: the system's own write call fails, and the put-back and everything
+// after it write from the engine's memory again. The bytes that go through are written in a
+// call of their own: Wine checks a buffer whole before it writes (ERROR_INVALID_USER_BUFFER,
+// nothing written), so a single call that fails part-way cannot be had there.
 class GuardedWrites : public FileStream {
   public:
     GuardedWrites(const std::string& path, std::size_t budget)
-        : FileStream(path, Mode::OpenExisting),
-          memory_(std::max<std::size_t>(budget, 1)),
-          budget_(budget) {}
+        : FileStream(path, Mode::OpenExisting), memory_(1), budget_(budget) {}
 
-    int failed_code = 0;  // the system's error of the write that failed
+    int failed_code = 0;      // the system's error of the write that failed
+    std::size_t written = 0;  // what the system reported written before it failed
 
   protected:
     std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count) override {
         if (failed_code != 0) {
             return FileStream::WriteSome(position, buffer, count);
         }
-        const std::size_t readable = std::min(count, budget_);
-        unsigned char* guarded = memory_.EndingAtGuard(readable);
-        std::memcpy(guarded, buffer, readable);
-        try {
-            const std::size_t put = FileStream::WriteSome(position, guarded, count);
-            budget_ -= std::min(put, budget_);
+        if (budget_ > 0) {
+            const std::size_t put =
+                FileStream::WriteSome(position, buffer, std::min(count, budget_));
+            budget_ -= put;
+            written += put;
             return put;
+        }
+        try {
+            return FileStream::WriteSome(position, memory_.EndingAtGuard(0), count);
         } catch (const EngineError& error) {
             failed_code = error.Code();
             throw;
@@ -308,7 +311,7 @@ void PrintTo(const GuardedCase& value, std::ostream* out) {
 class RealFailedWrite : public testing::TestWithParam<GuardedCase> {};
 
 // The system's write fails for real part-way through the move: the bytes it reported written
-// are put back, and the photo is as it was.
+// before are put back, and the photo is as it was.
 TEST_P(RealFailedWrite, PutBackByTheCountWritten) {
     TempDir dir;
     const std::string path = dir / "photo.jpg";
@@ -324,6 +327,7 @@ TEST_P(RealFailedWrite, PutBackByTheCountWritten) {
         } catch (const EngineError& error) {
             EXPECT_NE(stream.failed_code, 0) << "no write failed: " << error.what();
             EXPECT_EQ(error.Code(), stream.failed_code) << error.what();
+            EXPECT_EQ(stream.written, GetParam().budget);
         }
     }
     EXPECT_EQ(ReadFile(path), original);
