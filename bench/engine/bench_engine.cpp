@@ -70,6 +70,8 @@ void BenchProbe(const PhotoSet& photos, int rounds) {
     engine_calls.regular = true;
     FloorCalls older = locked;
     older.field_reads = true;
+    FloorCalls room_rule = engine_calls;
+    room_rule.room_rule = true;
 
     std::vector<Row> rows;
     rows.push_back(EngineProbeRow());
@@ -79,6 +81,8 @@ void BenchProbe(const PhotoSet& photos, int rounds) {
     rows.push_back(
         {"  + lease, fstat, regular file (the engine's calls)", floor(engine_calls), {}});
     rows.push_back({"  + flock, head read as 2+2+2+4 bytes (an older engine)", floor(older), {}});
+    rows.push_back(
+        {"  + lease, fstat, fstatfs, FIEMAP (the strip's room rule)", floor(room_rule), {}});
     constexpr std::size_t kEngineCalls = 3;
 
     const auto files = static_cast<double>(photos.Paths().size());
@@ -91,6 +95,8 @@ void BenchProbe(const PhotoSet& photos, int rounds) {
     std::printf("  per probe: bare floor %.2f us; the lease adds %.2f us, flock added %.2f us\n",
                 MedianMicros(rows[1]), MedianMicros(rows[3]) - MedianMicros(rows[1]),
                 MedianMicros(rows[2]) - MedianMicros(rows[1]));
+    std::printf("  per strip: the room rule (fstatfs, FIEMAP) adds %.2f us\n",
+                MedianMicros(rows[5]) - MedianMicros(rows[3]));
 }
 
 // The floor's strip of the photos with the given calls, for a row.

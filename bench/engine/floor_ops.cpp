@@ -88,6 +88,13 @@ bool ReadHead(int fd, const FloorCalls& calls) {
 bool FloorProbe(const std::string& path, const FloorCalls& calls) {
     const int fd = Open(path, calls);
     const bool got = ReadHead(fd, calls);
+    if (calls.room_rule) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_size < 2) {
+            Fail("fstat", path);
+        }
+        AskRoom(fd, 2, static_cast<std::size_t>(st.st_size) - 2, path);
+    }
     ::close(fd);
     return got;
 }

@@ -31,7 +31,8 @@ struct FloorCalls {
     bool flush = false;         // fdatasync between the write and the shortening
 };
 
-// Returns whether 10 bytes came back (the engine's answer is not reproduced).
+// Returns whether 10 bytes came back (the engine's answer is not reproduced). With room_rule the
+// probe asks it for all bytes behind the start-of-image marker, to show its cost per photo.
 bool FloorProbe(const std::string& path, const FloorCalls& calls);
 
 // Cuts the bytes [2, tail_offset) from a file of size bytes. Aborts on any failure: the floor
