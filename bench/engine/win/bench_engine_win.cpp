@@ -112,7 +112,7 @@ void BenchStrip(const WinPhotoSet& photos, int rounds, const char* title, double
     rows.push_back({"  + room by full path for every photo (the earlier engine's room check)",
                     floor(room_by_path),
                     {}});
-    rows.push_back({"  - type, room, flush + OVERLAPPED, head 2+2+2+4, new[] (earlier engine)",
+    rows.push_back({"  - type, fs name, flush + OVERLAPPED, head 2+2+2+4, new[] (earlier engine)",
                     floor(old_calls),
                     {}});
     ReserveFloorBuffer(size);
