@@ -4,6 +4,7 @@
 
 #include "engine_error.h"
 #include "file_stream.h"
+#include "wide_path.h"
 
 namespace velmora {
 
@@ -41,8 +42,8 @@ FileStream::FileStream(const std::string& path, Mode mode)
     : path_(path), handle_(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)) {
     // Share mode 0: nobody else may open the file while we hold it.
     const DWORD disposition = mode == Mode::OpenExisting ? OPEN_EXISTING : CREATE_ALWAYS;
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, disposition,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     int error = 0;
     if (file == INVALID_HANDLE_VALUE) {
         error = static_cast<int>(::GetLastError());
@@ -125,17 +126,18 @@ void FileStream::FlushData() {
 
 std::int64_t FileStream::RoomOnVolume() {
     constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
-    // The folder of the file, found by the system so that a double-byte character whose second
-    // byte is a backslash is not taken for a separator.
-    char full[MAX_PATH * 2];
-    char* name = nullptr;
-    const DWORD length = ::GetFullPathNameA(path_.c_str(), sizeof full, full, &name);
-    if (length == 0 || length >= sizeof full || name == nullptr) {
+    // The folder of the file, as the system finds it.
+    const std::wstring path = WidePath(path_);
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    wchar_t* name = nullptr;
+    const DWORD length = size == 0 ? 0 : ::GetFullPathNameW(path.c_str(), size, full.data(), &name);
+    if (length == 0 || length >= size || name == nullptr) {
         return kUnknown;
     }
-    *name = '\0';
+    *name = L'\0';
     ULARGE_INTEGER available{};
-    if (!::GetDiskFreeSpaceExA(full, &available, nullptr, nullptr)) {
+    if (!::GetDiskFreeSpaceExW(full.c_str(), &available, nullptr, nullptr)) {
         return kUnknown;
     }
     return available.QuadPart > static_cast<ULONGLONG>(kUnknown)
@@ -144,7 +146,7 @@ std::int64_t FileStream::RoomOnVolume() {
 }
 
 void RemoveFileQuietly(const std::string& path) noexcept {
-    ::DeleteFileA(path.c_str());
+    ::DeleteFileW(WidePath(path).c_str());
 }
 
 }  // namespace velmora

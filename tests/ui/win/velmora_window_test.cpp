@@ -14,6 +14,7 @@
 #include "form/error_box.h"
 #include "support/jpeg_fixture.h"
 #include "support/temp_dir.h"
+#include "support/wide_text_win.h"
 #include "ui/win/win32_form.h"
 #include "ui/win/win32_list_view.h"
 #include "ui/win/win32_platform.h"
@@ -31,7 +32,7 @@ std::string Title(int files, int found) {
 // but driven from the test.
 class VelmoraWindow : public testing::Test {
   protected:
-    VelmoraWindow() : platform_(::GetModuleHandleA(nullptr)) {
+    VelmoraWindow() : platform_(::GetModuleHandleW(nullptr)) {
         platform_.App().SetOnException(
             [this](const std::exception& error) { ShowDefaultError(platform_, error); });
         SortAscending = false;
@@ -50,14 +51,14 @@ class VelmoraWindow : public testing::Test {
         return static_cast<ui::win::Win32Button&>(form_->Window().FindButton(name)).Handle();
     }
     // Presses a button as the user does; a dialog it opens is answered by another thread.
-    void Press(const char* name) { ::SendMessageA(Button(name), BM_CLICK, 0, 0); }
+    void Press(const char* name) { ::SendMessageW(Button(name), BM_CLICK, 0, 0); }
     void SelectAll() {
         DialogAnswer answer(dir_.Path(), {"b.jpg", "照片.JPG", "c.jpeg"});
         Press("btnSelectImages");
         ASSERT_TRUE(answer.Answered());
     }
     void Drop(HWND target, const std::vector<std::string>& paths) {
-        ::PostMessageA(target, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+        ::PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
         platform_.Win32App().ProcessMessages();
     }
     void ClickHeader(int column) {
@@ -78,9 +79,9 @@ TEST_F(VelmoraWindow, SelectedPhotosListedWithStatusFolderAndIcon) {
               (std::vector<std::string>{"发现隐私数据", "发现隐私数据", "不含隐私数据"}));
     EXPECT_EQ(ColumnTexts(List(), 2), std::vector<std::string>(3, dir_.Path() + "\\"));
     EXPECT_EQ(TextOf(Window()), Title(3, 2));
-    LVITEMA item{};
+    LVITEMW item{};
     item.mask = LVIF_IMAGE;
-    ::SendMessageA(List(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    ::SendMessageW(List(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
     EXPECT_EQ(item.iImage, platform_.SystemShell().FileIconIndex(dir_ / "b.jpg"));
     EXPECT_EQ(ListView_GetImageList(List(), LVSIL_SMALL),
               reinterpret_cast<HIMAGELIST>(platform_.SystemShell().SystemSmallImageList()));
@@ -134,7 +135,7 @@ TEST_F(VelmoraWindow, HeaderClicksSortDescendingThenAscending) {
 TEST_F(VelmoraWindow, PhotoThatCannotBeOpenedShowsTheErrorBox) {
     // Held open, unshared, as another program holds it.
     const std::string path = dir_ / "b.jpg";
-    HANDLE held = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+    HANDLE held = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     MessageBoxReader box(Window());
@@ -186,17 +187,17 @@ TEST_F(VelmoraWindow, LinkLabelTurnsBlueAndUnderlinedUnderThePointer) {
     HWND label = static_cast<ui::win::Win32Label*>(form_->lblURL)->Handle();
     const auto colour = [&] {
         HDC dc = ::GetDC(label);
-        ::SendMessageA(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        ::SendMessageW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                        reinterpret_cast<LPARAM>(label));
         const COLORREF text = ::GetTextColor(dc);
         ::ReleaseDC(label, dc);
         return text;
     };
     EXPECT_EQ(colour(), RGB(0, 128, 128));
-    ::SendMessageA(label, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    ::SendMessageW(label, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
     EXPECT_EQ(colour(), RGB(0, 0, 255));
     EXPECT_TRUE(FontOf(label).lfUnderline);
-    ::SendMessageA(label, WM_MOUSELEAVE, 0, 0);
+    ::SendMessageW(label, WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(colour(), RGB(0, 128, 128));
     EXPECT_FALSE(FontOf(label).lfUnderline);
 }
