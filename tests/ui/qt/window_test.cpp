@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include "qt_form_fixture.h"
 #include "ui/qt/name_filters.h"
@@ -143,6 +145,59 @@ TEST_F(QtFormFixture, SelectsPhotosThroughTheDialog) {
     Click("btnSelectImages");
     EXPECT_EQ(List().topLevelItemCount(), 3);
     EXPECT_EQ(Caption(), Title(3, 2));
+}
+
+// Picks names in the dialog as the user does: the folder, then the names as the dialog shows
+// them, typed quoted into the file name box, then Open; then runs after.
+void PickInDialog(const std::string& folder, const std::string& quoted_names,
+                  std::function<void()> after = nullptr) {
+    OnNextModal([=](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(folder));
+        auto* names = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(names, nullptr);
+        names->setText(QString::fromStdString(quoted_names));
+        static_cast<QDialog*>(dialog)->accept();  // what the Open button does
+        if (after) {
+            after();
+        }
+    });
+}
+
+// Qt's dialog leaves out names that are no UTF-8, but one typed as a file manager shows it
+// (U+FFFD for its stray bytes) is found again by its bytes and taken in.
+TEST_F(QtFormFixture, DialogNameTypedAsShownFindsTheFileInAnotherEncoding) {
+    const std::string latin1 = Put("caf\xE9.jpg", ExifJpeg());
+    PickInDialog(dir_.Path(), "caf\uFFFD.jpg");
+    Click("btnSelectImages");
+    ASSERT_EQ(form_->lvPicList->Count(), 1);
+    EXPECT_EQ(form_->lvPicList->Item(0).Caption(), "caf\xE9.jpg");
+    Click("btnRemoveExif");
+    EXPECT_EQ(ReadFile(latin1).size(), ExifJpeg().size() - 104);
+}
+
+// When a name that reads the same stands beside it, the text cannot tell which file the user
+// picked: the error box names it and neither file is touched; the other photos are taken.
+TEST_F(QtFormFixture, DialogPickThatCannotBeToldFromItsLookAlikeIsNamed) {
+    const std::string latin1 = Put("caf\xE9.jpg", ExifJpeg());
+    const std::string look_alike = Put("caf\uFFFD.jpg", ExifJpeg());
+    Put("plain.jpg", PlainJpeg());
+    std::string text;
+    PickInDialog(dir_.Path(), "\"caf\uFFFD.jpg\" \"plain.jpg\"", [&] {
+        OnNextModal([&](QWidget& widget) {
+            auto* box = qobject_cast<QMessageBox*>(&widget);
+            ASSERT_NE(box, nullptr);
+            text = box->text().toStdString();
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    Click("btnSelectImages");
+    EXPECT_NE(text.find("\"" + dir_.Path() + "/caf\uFFFD.jpg\""), std::string::npos) << text;
+    EXPECT_EQ(Column(0), std::vector<std::string>{"plain.jpg"});
+    Click("btnRemoveExif");
+    EXPECT_EQ(ReadFile(latin1), ExifJpeg());
+    EXPECT_EQ(ReadFile(look_alike), ExifJpeg());
 }
 
 // The picture pane decodes at the size it shows, and only the picture current once the
