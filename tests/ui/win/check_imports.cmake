@@ -24,9 +24,11 @@ foreach(line IN LISTS imports)
     endif()
     message(STATUS "imports ${dll}")
 endforeach()
-# The A functions the compiler's runtime imports (thread events and semaphores without names,
-# the start-up information, debug output).
-set(runtime_ansi CreateEventA CreateSemaphoreA GetStartupInfoA OutputDebugStringA)
+# The A functions the compiler's runtime imports: thread events and semaphores without names,
+# the start-up information, debug output, and (32-bit) the unwinder looking for a DLL of its own
+# by an ASCII name.
+set(runtime_ansi CreateEventA CreateSemaphoreA GetStartupInfoA OutputDebugStringA
+    GetModuleHandleA LoadLibraryA)
 string(REGEX MATCHALL "\t[0-9a-f]+\t +[0-9]+  [A-Za-z0-9_]+A\n" ansi "${headers}")
 foreach(line IN LISTS ansi)
     string(REGEX REPLACE ".*  ([A-Za-z0-9_]+A)\n" "\\1" function "${line}")

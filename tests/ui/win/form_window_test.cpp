@@ -11,6 +11,7 @@
 
 #include "form_fixture.h"
 #include "support/wide_text_win.h"
+#include "ui/win/gdi_font.h"
 #include "win_test_support.h"
 
 namespace velmora::test {
@@ -95,6 +96,42 @@ TEST_F(FormWindow, SongTi12PixelsAnsiOnTheWindowAndEveryControl) {
     ::SelectObject(dc, old);
     ::ReleaseDC(Window(), dc);
     EXPECT_EQ(Utf8(face), "宋体");
+}
+
+// The face a font draws with, and whether it has glyphs for all of text.
+struct Drawn {
+    std::string face;
+    bool all_glyphs = false;
+};
+
+Drawn DrawnWith(HFONT font, const std::wstring& text) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, face);
+    std::wstring glyphs(text.size(), L'\0');
+    ::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()),
+                       reinterpret_cast<WORD*>(glyphs.data()), GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    return {Utf8(face), glyphs.find(wchar_t{0xFFFF}) == std::wstring::npos};
+}
+
+// A system without the face asked for (here a face with Latin letters only stands for it)
+// gets a Chinese face that draws the texts, not boxes.
+TEST(GdiFont, FaceWithoutChineseGivesWayToOneWithIt) {
+    const std::wstring texts = L"清除隐私 velmora.example";
+    HFONT latin = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0,
+                                0, L"Liberation Sans");
+    const Drawn plain = DrawnWith(latin, texts);
+    ::DeleteObject(latin);
+    if (plain.face != "Liberation Sans" || plain.all_glyphs) {
+        GTEST_SKIP() << "no face with Latin letters only: " << plain.face;
+    }
+    const ui::win::GdiFont font(ui::Font{"Liberation Sans", 12, {}, ui::FontStyle::Plain});
+    const Drawn drawn = DrawnWith(font.Handle(), texts);
+    EXPECT_TRUE(drawn.all_glyphs) << drawn.face;
+    EXPECT_NE(drawn.face, "Liberation Sans");
 }
 
 TEST_F(FormWindow, TabWalksListSelectRemoveClear) {
