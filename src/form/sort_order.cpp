@@ -1,5 +1,6 @@
 #include "form/sort_order.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "form/cp936.h"
@@ -55,10 +56,10 @@ std::size_t Decode(const std::string& text, std::size_t pos, char32_t& character
     return character >= smallest && character <= 0x10FFFF ? length : 0;
 }
 
-// Reads a text's units one at a time.
+// Reads a text's units one at a time, from a character's start.
 class Units {
   public:
-    explicit Units(const std::string& text) : text_(text) {}
+    Units(const std::string& text, std::size_t pos) : text_(text), pos_(pos) {}
 
     std::int32_t Next() {
         if (pending_ != kEnd) {
@@ -94,15 +95,30 @@ class Units {
 
   private:
     const std::string& text_;
-    std::size_t pos_ = 0;
+    std::size_t pos_;
     std::int32_t pending_ = kEnd;  // the second byte of a two-byte character
 };
 
 }  // namespace
 
 int CompareText(const std::string& a, const std::string& b) {
-    Units first(a);
-    Units second(b);
+    // The bytes both texts start with give both the same units: the reading starts at the last
+    // character start they share. A byte that is no continuation byte always starts a unit; the
+    // first differing byte does when neither text has a continuation byte there, for otherwise
+    // a character begun before it may end differently in the two texts.
+    const std::size_t common = std::min(a.size(), b.size());
+    std::size_t pos = 0;
+    while (pos < common && a[pos] == b[pos]) {
+        ++pos;
+    }
+    const bool inside = (pos < a.size() && IsContinuation(static_cast<unsigned char>(a[pos]))) ||
+                        (pos < b.size() && IsContinuation(static_cast<unsigned char>(b[pos])));
+    if (inside) {
+        while (pos > 0 && IsContinuation(static_cast<unsigned char>(a[--pos]))) {
+        }
+    }
+    Units first(a, pos);
+    Units second(b, pos);
     for (;;) {
         const std::int32_t x = first.Next();
         const std::int32_t y = second.Next();

@@ -108,7 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"StrayByteAfterEmoji", 0, "\xE9.jpg", "😀.jpg", 1},
         CompareCase{"StrayBytesByValue", 0, "\xFE.jpg", "\xFF.jpg", -1},
         CompareCase{"CutCharacterIsStrayBytes", 0, "\xE7\x85.jpg", "\xF0\x9F\x98\x80.jpg", 1},
-        CompareCase{"LoneSurrogateByCodePoint", 0, "\xED\xA0\x80.jpg", "\uFFFD.jpg", -1}),
+        CompareCase{"LoneSurrogateByCodePoint", 0, "\xED\xA0\x80.jpg", "\uFFFD.jpg", -1},
+        // The texts share two bytes, which are the start of 照 (D5D5) in one and stray bytes,
+        // after every character, in the other.
+        CompareCase{"CharacterBegunBeforeTheDifference", 0,
+                    "\xE7\x85"
+                    "A",
+                    "照", 1}),
     RowName());
 
 }  // namespace
