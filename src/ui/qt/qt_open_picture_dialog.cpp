@@ -96,8 +96,9 @@ bool QtOpenPictureDialog::Execute() {
     }
     if (!unknown.empty()) {
         errors_.Report(std::runtime_error(
-            "以下照片的文件名不是 UTF-8 编码，在对话框里无法与显示相同的其他文件区分，未作任何"
-            "改动；请把它们从文件夹直接拖到列表里：" +
+            "无法准确找到以下照片（名字不是 UTF-8 编码的文件在对话框里只能按显示的名字查找，"
+            "而这个名字找不到或对应不止一个文件），未作任何改动；请把照片从文件夹直接拖到列表"
+            "里：" +
             unknown));
     }
     return true;
