@@ -46,6 +46,13 @@ constexpr std::size_t kLargeExif = 60 * kKiB;  // near the 64 KiB a segment can 
 constexpr int kProbePasses = 8;                // passes over the small set in one probe sample
 constexpr int kDurableCount = 64;  // small photos in a durability sample: each waits for the disk
 
+// A row's median time per unit, in microseconds, from its rates in units per second.
+double MedianMicros(const Row& row) {
+    std::vector<double> rates = row.rates;
+    std::sort(rates.begin(), rates.end());
+    return 1e6 / rates[rates.size() / 2];
+}
+
 void BenchProbe(const PhotoSet& photos, int rounds) {
     const auto floor = [](FloorCalls calls) {
         return [calls](const std::string& path) {
@@ -56,24 +63,40 @@ void BenchProbe(const PhotoSet& photos, int rounds) {
     };
     FloorCalls locked;
     locked.lock = true;
-    FloorCalls engine_calls = locked;
-    engine_calls.regular = true;
     FloorCalls earlier = locked;
-    earlier.field_reads = true;
+    earlier.regular = true;
+    FloorCalls engine_calls;
+    engine_calls.lease = true;
+    engine_calls.regular = true;
+    FloorCalls older = locked;
+    older.field_reads = true;
+    FloorCalls room_rule = engine_calls;
+    room_rule.room_rule = true;
 
     std::vector<Row> rows;
     rows.push_back(EngineProbeRow());
     rows.push_back({"floor    open, read 10 bytes, close", floor(FloorCalls{}), {}});
-    rows.push_back({"  + flock", floor(locked), {}});
-    rows.push_back({"  + fstat, regular file (the engine's calls)", floor(engine_calls), {}});
     rows.push_back(
-        {"  + flock, head read as 2+2+2+4 bytes (the earlier engine)", floor(earlier), {}});
+        {"  + flock, fstat, regular file (the earlier engine's calls)", floor(earlier), {}});
+    rows.push_back(
+        {"  + lease, fstat, regular file (the engine's calls)", floor(engine_calls), {}});
+    rows.push_back({"  + flock, head read as 2+2+2+4 bytes (an older engine)", floor(older), {}});
+    rows.push_back(
+        {"  + lease, fstat, fstatfs, FIEMAP (the strip's room rule)", floor(room_rule), {}});
+    constexpr std::size_t kEngineCalls = 3;
 
     const auto files = static_cast<double>(photos.Paths().size());
     TakeSamples(rows, rounds, photos.Paths(), kProbePasses, files, [] {});
-    std::printf("\nProbe: %zu files of %zu KiB, median of %d samples of %.0f probes each\n",
-                photos.Paths().size(), photos.Size() / kKiB, rounds, files * kProbePasses);
-    PrintRows(rows, 1, "files/s");
+    std::printf(
+        "\nProbe: %zu files of %zu KiB, median of %d samples of %.0f probes each "
+        "(time/floor against the engine's calls)\n",
+        photos.Paths().size(), photos.Size() / kKiB, rounds, files * kProbePasses);
+    PrintRows(rows, kEngineCalls, "files/s");
+    std::printf("  per probe: bare floor %.2f us; the lease adds %.2f us, flock added %.2f us\n",
+                MedianMicros(rows[1]), MedianMicros(rows[3]) - MedianMicros(rows[1]),
+                MedianMicros(rows[2]) - MedianMicros(rows[1]));
+    std::printf("  per strip: the room rule (fstatfs, FIEMAP) adds %.2f us\n",
+                MedianMicros(rows[5]) - MedianMicros(rows[3]));
 }
 
 // The floor's strip of the photos with the given calls, for a row.
@@ -103,10 +126,16 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
     calls.size = true;
     FloorCalls whole = calls;
     whole.whole_tail = true;
-    FloorCalls safe = whole;
-    safe.regular = true;
-    safe.room = true;
-    safe.flush = true;
+    FloorCalls earlier = whole;
+    earlier.regular = true;
+    earlier.room = true;
+    earlier.flush = true;
+    FloorCalls engine_calls = whole;
+    engine_calls.lock = false;
+    engine_calls.lease = true;
+    engine_calls.regular = true;
+    engine_calls.room_rule = true;
+    engine_calls.flush = true;
     FloorCalls fresh = whole;
     fresh.field_reads = true;
     fresh.fresh_buffer = true;
@@ -118,20 +147,25 @@ void BenchStrip(const PhotoSet& photos, int rounds, const char* title) {
                     {}});
     rows.push_back({"  + flock, head read, fstat", StripFloor(photos, calls), {}});
     rows.push_back({"  + read the segment too", StripFloor(photos, whole), {}});
-    rows.push_back(
-        {"  + regular file, room, fdatasync (the engine's calls)", StripFloor(photos, safe), {}});
-    rows.push_back({"  + head read 2+2+2+4, new[] per strip (the earlier engine)",
+    rows.push_back({"  + regular file, fstatvfs, fdatasync (the earlier engine's calls)",
+                    StripFloor(photos, earlier),
+                    {}});
+    rows.push_back({"  + lease for flock, regular file, room rule, fdatasync (the engine's)",
+                    StripFloor(photos, engine_calls),
+                    {}});
+    rows.push_back({"  + head read 2+2+2+4, new[] per strip (an older engine)",
                     StripFloor(photos, fresh),
                     {}});
+    constexpr std::size_t kEngineCalls = 5;
     ReserveFloorBuffer(size);
 
     const double megabytes = static_cast<double>(size * photos.Paths().size()) / 1e6;
     SampleStrips(rows, rounds, photos, megabytes);
     std::printf(
         "\nIn-place strip, %s: %zu files of %.1f MB (segment %zu bytes), median of %d "
-        "samples, MB of photo per second\n",
+        "samples, MB of photo per second (time/floor against the engine's calls)\n",
         title, photos.Paths().size(), static_cast<double>(size) / 1e6, tail_offset - 2, rounds);
-    PrintRows(rows, 1, "MB/s");
+    PrintRows(rows, kEngineCalls, "MB/s");
 }
 
 // What waiting for the disk costs: the engine with and without its flush beside floors that
@@ -142,13 +176,13 @@ void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
     const std::size_t size = photos.Size();
     const std::size_t tail_offset = photos.TailOffset();
     FloorCalls calls;
-    calls.lock = true;
+    calls.lease = true;
     calls.regular = true;
     calls.head_read = true;
     calls.size = true;
     calls.whole_tail = true;
     FloorCalls room = calls;
-    room.room = true;
+    room.room_rule = true;
     FloorCalls flush = room;
     flush.flush = true;
 
@@ -165,7 +199,7 @@ void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
                     {}});
     rows.push_back(
         {"floor    the engine's calls, no room check, no flush", StripFloor(photos, calls), {}});
-    rows.push_back({"  + fstatvfs (room check)", StripFloor(photos, room), {}});
+    rows.push_back({"  + fstatfs, FIEMAP (the room rule)", StripFloor(photos, room), {}});
     rows.push_back(
         {"  + fdatasync before shortening (the engine's calls)", StripFloor(photos, flush), {}});
     constexpr std::size_t kFlushingFloor = 4;
@@ -185,6 +219,8 @@ void BenchDurability(const PhotoSet& photos, int rounds, const char* title) {
     std::printf("  per photo: engine %.3f ms, without flush %.3f ms, flush costs %.3f ms\n",
                 ms_per_photo(rows[0]), ms_per_photo(rows[1]),
                 ms_per_photo(rows[0]) - ms_per_photo(rows[1]));
+    std::printf("  the room rule costs %.2f us per photo (floor with it less floor without)\n",
+                1000.0 * (ms_per_photo(rows[3]) - ms_per_photo(rows[2])));
 }
 
 // Run first, while this process is small: the children are forked from it.

@@ -1,13 +1,19 @@
 #include "floor_ops.h"
 
 #include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace velmora::bench {
 
@@ -32,7 +38,40 @@ int Open(const std::string& path, const FloorCalls& calls) {
     if (calls.lock && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         Fail("flock", path);
     }
+    if (calls.lease) {
+        if (::fcntl(fd, F_SETSIG, SIGURG) != 0 || ::fcntl(fd, F_SETLEASE, F_WRLCK) != 0) {
+            Fail("F_SETLEASE", path);
+        }
+        ::fcntl(fd, F_SETOWN, 0);
+    }
     return fd;
+}
+
+// The calls of the engine's room rule, without its loop over many extents: the volume's type,
+// then the map of the bytes the move writes over; the free room only where they call for it.
+void AskRoom(int fd, std::size_t offset, std::size_t count, const std::string& path) {
+    struct statfs volume {};
+    if (::fstatfs(fd, &volume) != 0) {
+        Fail("fstatfs", path);
+    }
+    constexpr unsigned kExtents = 16;
+    alignas(struct fiemap) unsigned char
+        storage[sizeof(struct fiemap) + kExtents * sizeof(struct fiemap_extent)];
+    std::memset(storage, 0, sizeof storage);
+    auto* map = reinterpret_cast<struct fiemap*>(storage);
+    map->fm_start = offset;
+    map->fm_length = count;
+    map->fm_extent_count = kExtents;
+    bool takes_room = false;
+    if (::ioctl(fd, FS_IOC_FIEMAP, map) == 0) {
+        for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
+            takes_room = takes_room || (map->fm_extents[i].fe_flags & FIEMAP_EXTENT_SHARED) != 0;
+        }
+    }
+    struct statvfs room {};
+    if (takes_room && ::fstatvfs(fd, &room) != 0) {
+        Fail("fstatvfs", path);
+    }
 }
 
 bool ReadHead(int fd, const FloorCalls& calls) {
@@ -49,6 +88,13 @@ bool ReadHead(int fd, const FloorCalls& calls) {
 bool FloorProbe(const std::string& path, const FloorCalls& calls) {
     const int fd = Open(path, calls);
     const bool got = ReadHead(fd, calls);
+    if (calls.room_rule) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || st.st_size < 2) {
+            Fail("fstat", path);
+        }
+        AskRoom(fd, 2, static_cast<std::size_t>(st.st_size) - 2, path);
+    }
     ::close(fd);
     return got;
 }
@@ -81,6 +127,9 @@ void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offs
     struct statvfs volume {};
     if (calls.room && ::fstatvfs(fd, &volume) != 0) {
         Fail("fstatvfs", path);
+    }
+    if (calls.room_rule) {
+        AskRoom(fd, 2, tail, path);
     }
     const unsigned char* kept = buffer + (read_count - tail);
     if (::pwrite(fd, kept, tail, 2) != static_cast<ssize_t>(tail)) {

@@ -2,6 +2,7 @@
 
 #include "engine.h"
 #include "photo_too_large.h"
+#include "replacing_file.h"
 #include "strip_buffer.h"
 #include "system_error.h"
 
@@ -66,24 +67,24 @@ bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::in
     if (!ReadExactly(Stream, Offset, original.get(), held)) {
         return false;  // the file is shorter than it said; nothing was changed
     }
-    // On a copy-on-write volume (or under a quota) even an overwrite takes new room, and a move
-    // that runs out of it part-way leaves a put-back that needs room too. Refusing up front
-    // when the volume lacks room for the tail keeps most such photos from being touched.
-    if (Stream.FreeRoom() < tail) {
+    // Overwriting bytes the file already has takes no new room on most volumes. Where it does
+    // (a copy-on-write volume, blocks shared with another file), a move that runs out of room
+    // part-way leaves a put-back that needs room too: such a volume without room for the tail
+    // is refused up front, and the photo is not touched.
+    if (Stream.OverwriteTakesRoom(Offset, tail) && Stream.FreeRoom() < tail) {
         throw velmora::EngineError::System(velmora::DiskFullError());
     }
-    // The tail is written and flushed before the file is shortened: overwriting bytes the file
-    // already has needs no new room on most disks, and a power loss cannot leave the shorter
-    // size over bytes that never reached the disk.
+    // The tail is written and flushed before the file is shortened, so that a power loss cannot
+    // leave the shorter size over bytes that never reached the disk.
+    std::size_t moved = 0;  // what the system reported written, also when the move fails
     try {
         Stream.Seek(Offset);
-        Stream.Write(original.get() + Count, static_cast<std::size_t>(tail));
+        Stream.Write(original.get() + Count, static_cast<std::size_t>(tail), moved);
         Stream.Flush();
         Stream.SetSize(size - Count);
     } catch (...) {
-        // A write that fails reports nothing written by that call, so the position tells how
-        // far the move got; only those bytes are written back.
-        PutBack(Stream, Offset, original.get(), Stream.Position() - Offset, size);
+        // Only the bytes the move wrote are written back: a failing call writes nothing.
+        PutBack(Stream, Offset, original.get(), static_cast<std::int64_t>(moved), size);
         throw;
     }
     return true;
@@ -102,14 +103,9 @@ bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int
         !ReadExactly(Stream, Offset + Count, copy.get() + Offset, tail)) {
         return false;
     }
-    velmora::FileStream dest(DestName, velmora::FileStream::Mode::CreateOrReplace);
-    try {
-        dest.Write(copy.get(), static_cast<std::size_t>(size - Count));
-        dest.Flush();
-    } catch (...) {
-        dest.Close();
-        velmora::RemoveFileQuietly(DestName);
-        throw;
-    }
+    // Written beside the destination, which keeps its old contents until the copy is whole.
+    velmora::ReplacingFile dest(DestName);
+    dest.Stream().Write(copy.get(), static_cast<std::size_t>(size - Count));
+    dest.Commit();
     return true;
 }

@@ -19,15 +19,18 @@
 bool ProcessExif(const std::string& FileName, const std::string& DestName);
 
 // Removes Count bytes at Offset from the open file. False, and nothing changed, unless
-// Offset < size, Count > 0 and Offset + Count <= size. A volume without room for the bytes to
-// be moved is refused with the disk-full error before anything is written. The moved bytes
-// reach the disk before the file is shortened. On any failure the file is put back byte for
-// byte before the error is raised; when that fails too, DamagedPhotoError names the photo.
+// Offset < size, Count > 0 and Offset + Count <= size. Where writing over the file's bytes takes
+// new room (a copy-on-write volume, blocks shared with another file), a volume without room for
+// the bytes to be moved is refused with the disk-full error before anything is written. The
+// moved bytes reach the disk before the file is shortened. On any failure the bytes the move
+// wrote are put back before the error is raised; when that fails too, DamagedPhotoError names
+// the photo.
 bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count);
 
 // Writes the file less the Count bytes at Offset to DestName, creating or replacing it. Same
-// preconditions as CutSegmentInPlace; the copy reaches the disk before it is closed, and a copy
-// that could not be written whole is removed.
+// preconditions as CutSegmentInPlace. The copy is written to a new file beside DestName and
+// reaches the disk before it takes DestName's place; should anything fail, the new file is
+// removed and a file that had the name before is left as it was.
 bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count,
                       const std::string& DestName);
 

@@ -19,16 +19,16 @@ std::size_t FileStream::Read(void* buffer, std::size_t count) {
     return done;
 }
 
-void FileStream::Write(const void* buffer, std::size_t count) {
+void FileStream::Write(const void* buffer, std::size_t count, std::size_t& written) {
     const auto* bytes = static_cast<const unsigned char*>(buffer);
-    std::size_t done = 0;
-    while (done < count) {
-        const std::size_t put = WriteSome(position_, bytes + done, count - done);
+    written = 0;
+    while (written < count) {
+        const std::size_t put = WriteSome(position_, bytes + written, count - written);
         if (put == 0) {
             // Nothing written and no error: the medium took no more.
             throw EngineError::System(DiskFullError());
         }
-        done += put;
+        written += put;
         position_ += static_cast<std::int64_t>(put);
     }
 }

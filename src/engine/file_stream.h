@@ -6,20 +6,22 @@
 
 namespace velmora {
 
-// A file opened for reading and writing and shared with nobody while it is open: other programs
-// (and other handles of this one) cannot open it until it is closed. Every failure raises an
-// EngineError; the destructor closes the file on every path.
+// A file opened for reading and writing and shared with nobody while it is open: a file that
+// another program (or another handle of this one) has open is refused, and others cannot open
+// it until it is closed. Every failure raises an EngineError; the destructor closes the file on
+// every path.
 //
-// The protected primitives are one system call each (the free room two; and, on Windows, a
-// move of the file pointer when it does not already stand where the call needs it) and are the
-// only platform-specific parts besides opening and closing; tests override them to fail a
-// chosen call. Only regular disk files are opened: a device, pipe or socket is refused at once,
-// so no read or write can wait on one.
+// The protected primitives are one or two system calls each (and, on Windows, a move of the
+// file pointer when it does not already stand where the call needs it) and are the only
+// platform-specific parts besides opening and closing; tests override them to fail a chosen
+// call. Only regular disk files are opened: a device, pipe or socket is refused at once, so no
+// read or write can wait on one.
 class FileStream {
   public:
     enum class Mode {
-        OpenExisting,    // the file must exist; "Cannot open file" otherwise
-        CreateOrReplace  // created, or emptied when it exists; "Cannot create file" otherwise
+        OpenExisting,     // the file must exist; "Cannot open file" otherwise
+        CreateOrReplace,  // created, or emptied when it exists; "Cannot create file" otherwise
+        CreateNew         // created; "Cannot create file" when the name exists already
     };
 
     FileStream(const std::string& path, Mode mode);
@@ -35,8 +37,14 @@ class FileStream {
     // Reads up to count bytes at the position; fewer only at the end of the file.
     std::size_t Read(void* buffer, std::size_t count);
     // Writes all count bytes at the position, or raises. A write that the system reports as
-    // done but shorter than asked is continued, so its real failure surfaces.
-    void Write(const void* buffer, std::size_t count);
+    // done but shorter than asked is continued, so its real failure surfaces. written tells how
+    // many bytes the system reported written, also when this raises; a failing call of the
+    // system counts as having written nothing.
+    void Write(const void* buffer, std::size_t count, std::size_t& written);
+    void Write(const void* buffer, std::size_t count) {
+        std::size_t written = 0;
+        Write(buffer, count, written);
+    }
     // Sets the file's size, shortening or lengthening it.
     void SetSize(std::int64_t size);
     // Waits until the file's data written so far is on the disk; raises when it cannot be.
@@ -44,6 +52,13 @@ class FileStream {
     // The bytes that may still be written on the file's volume by this user; the largest
     // number when the system cannot tell.
     std::int64_t FreeRoom() { return RoomOnVolume(); }
+    // Whether writing over count bytes the file has at offset may take new room on the volume:
+    // where the volume writes every change to new blocks (copy-on-write), where those bytes
+    // share their blocks with another file or are stored packed, or where they are not
+    // allocated yet. Elsewhere an overwrite reuses the blocks the bytes already have.
+    bool OverwriteTakesRoom(std::int64_t offset, std::int64_t count) {
+        return OverwriteAllocates(offset, count);
+    }
     // Closes the file now; the destructor then does nothing.
     void Close() noexcept;
 
@@ -53,6 +68,7 @@ class FileStream {
     virtual void Truncate(std::int64_t size);
     virtual void FlushData();
     virtual std::int64_t RoomOnVolume();
+    virtual bool OverwriteAllocates(std::int64_t offset, std::int64_t count);
 
   private:
     std::string path_;
@@ -66,5 +82,13 @@ class FileStream {
 
 // Removes a file, ignoring failure; used to take back a copy that could not be written whole.
 void RemoveFileQuietly(const std::string& path) noexcept;
+// The file a name stands for: on POSIX, the file a symbolic link leads to; otherwise the name.
+std::string LinkTarget(const std::string& path);
+// Whether a file may be given a new name while it is open (POSIX), or must be closed first.
+bool CanReplaceOpenFile();
+// Gives the file at from the name to, replacing any file of that name in one step. On POSIX the
+// file takes the permission bits of the one it replaces. Returns 0, or the system's error
+// number.
+int MoveFileOver(const std::string& from, const std::string& to) noexcept;
 
 }  // namespace velmora

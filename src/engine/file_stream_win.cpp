@@ -1,6 +1,8 @@
 #include <windows.h>
 
+#include <cwchar>
 #include <limits>
+#include <string>
 
 #include "engine_error.h"
 #include "file_stream.h"
@@ -41,7 +43,9 @@ void MovePointer(HANDLE file, std::int64_t& pointer, std::int64_t position) {
 FileStream::FileStream(const std::string& path, Mode mode)
     : path_(path), handle_(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)) {
     // Share mode 0: nobody else may open the file while we hold it.
-    const DWORD disposition = mode == Mode::OpenExisting ? OPEN_EXISTING : CREATE_ALWAYS;
+    const DWORD disposition = mode == Mode::OpenExisting ? OPEN_EXISTING
+                              : mode == Mode::CreateNew  ? CREATE_NEW
+                                                         : CREATE_ALWAYS;
     HANDLE file = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     int error = 0;
@@ -145,8 +149,45 @@ std::int64_t FileStream::RoomOnVolume() {
                : static_cast<std::int64_t>(available.QuadPart);
 }
 
+bool FileStream::OverwriteAllocates(std::int64_t, std::int64_t count) {
+    if (count <= 0) {
+        return false;
+    }
+    // ReFS writes changed blocks to new places (and shares blocks between cloned files); NTFS,
+    // FAT and exFAT overwrite in place.
+    wchar_t name[MAX_PATH + 1] = {};
+    return ::GetVolumeInformationByHandleW(Handle(handle_), nullptr, 0, nullptr, nullptr, nullptr,
+                                           name, MAX_PATH + 1) &&
+           std::wcscmp(name, L"ReFS") == 0;
+}
+
 void RemoveFileQuietly(const std::string& path) noexcept {
     ::DeleteFileW(WidePath(path).c_str());
+}
+
+std::string LinkTarget(const std::string& path) {
+    return path;
+}
+
+bool CanReplaceOpenFile() {
+    return false;  // a file held without sharing cannot be renamed over
+}
+
+int MoveFileOver(const std::string& from, const std::string& to) noexcept {
+    try {
+        const std::wstring source = WidePath(from);
+        const std::wstring target = WidePath(to);
+        if (source.empty() || target.empty()) {
+            return ERROR_INVALID_NAME;
+        }
+        if (!::MoveFileExW(source.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return static_cast<int>(::GetLastError());
+        }
+        return 0;
+    } catch (...) {  // no memory for the wide names
+        return ERROR_NOT_ENOUGH_MEMORY;
+    }
 }
 
 }  // namespace velmora

@@ -10,6 +10,10 @@ namespace velmora {
 std::string SystemErrorMessage(int code);
 // The error number that stands for a full disk.
 int DiskFullError();
+// The error number of a file that cannot be created because its name is taken.
+int NameTakenError();
+// Whether the error number says that a file or its folder does not exist.
+bool IsNotFoundError(int code);
 // The line break of the platform's texts.
 const char* LineBreak();
 

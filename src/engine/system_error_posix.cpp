@@ -15,6 +15,14 @@ int DiskFullError() {
     return ENOSPC;
 }
 
+int NameTakenError() {
+    return EEXIST;
+}
+
+bool IsNotFoundError(int code) {
+    return code == ENOENT;
+}
+
 const char* LineBreak() {
     return "\n";
 }

@@ -33,6 +33,14 @@ int DiskFullError() {
     return ERROR_DISK_FULL;
 }
 
+int NameTakenError() {
+    return ERROR_FILE_EXISTS;
+}
+
+bool IsNotFoundError(int code) {
+    return code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND;
+}
+
 const char* LineBreak() {
     return "\r\n";
 }

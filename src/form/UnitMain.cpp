@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <exception>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/photo_too_large.h"
+#include "form/damaged_photos.h"
 #include "form/form1_layout.h"
 #include "form/path_text.h"
 #include "form/sort_order.h"
@@ -161,11 +163,11 @@ void TForm1::btnRemoveExifClick() {
         return;
     }
     // First pass: strip every photo in place; a photo that fails is passed over silently,
-    // with two exceptions. A photo whose cut could not be put back is reported after the second
-    // pass, before anything else, so that a damaged photo is never hidden behind a status that
-    // reads clean. A photo too large to hold in memory is reported with the errors below, since
-    // it will keep its Exif data however often the user tries.
-    std::exception_ptr damaged;
+    // with two exceptions. Every photo whose cut could not be put back is named after the
+    // second pass, in one box before anything else, so that no damaged photo is hidden behind a
+    // status that reads clean. A photo too large to hold in memory is reported with the errors
+    // below, since it will keep its Exif data however often the user tries.
+    std::vector<velmora::DamagedPhotoError> damaged;
     std::exception_ptr first_error;
     for (int i = 0; i < count; ++i) {
         try {
@@ -173,10 +175,8 @@ void TForm1::btnRemoveExifClick() {
             if (velmora::FileExists(path)) {
                 ProcessExif(path, path);
             }
-        } catch (const velmora::DamagedPhotoError&) {
-            if (!damaged) {
-                damaged = std::current_exception();
-            }
+        } catch (const velmora::DamagedPhotoError& error) {
+            damaged.push_back(error);
         } catch (const velmora::PhotoTooLarge&) {
             if (!first_error) {
                 first_error = std::current_exception();
@@ -211,8 +211,11 @@ void TForm1::btnRemoveExifClick() {
         }
         UpdateTitle();
     }
-    if (damaged) {
-        std::rethrow_exception(damaged);
+    if (damaged.size() == 1) {
+        throw damaged.front();
+    }
+    if (!damaged.empty()) {
+        throw DamagedPhotos(damaged);
     }
     if (first_error) {
         std::rethrow_exception(first_error);

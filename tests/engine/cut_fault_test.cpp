@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/engine.h"
 #include "engine/system_error.h"
+#include "support/guarded_memory.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
 #include "support/temp_dir.h"
@@ -15,7 +19,8 @@ constexpr int kAlways = 1 << 30;    // a count of failing calls that never runs 
 // A file stream whose system calls fail where a test says: the Nth write raises, writes come
 // back short (as a full disk under Wine reports them) or empty, the Nth size change raises;
 // or, as a volume that runs out of room part-way: a budget of bytes goes through, then a
-// number of write calls fail; the first flushes or size changes fail; the volume's free room.
+// number of write calls fail; the first flushes or size changes fail; the volume's free room and
+// whether an overwrite takes room on it.
 class FaultyStream : public FileStream {
   public:
     using FileStream::FileStream;
@@ -30,8 +35,12 @@ class FaultyStream : public FileStream {
     int flush_failures = 0;          // the first this many flushes fail
     int truncate_failures = 0;       // the first this many size changes fail
     std::int64_t room = -1;          // the volume's free room; -1: the real one
+    int takes_room = -1;             // whether an overwrite takes room: 0 no, 1 yes, -1 ask
 
     int Writes() const { return writes_; }
+    // The region the last question about room was asked for, as offset and count.
+    std::int64_t asked_offset = -1;
+    std::int64_t asked_count = -1;
 
   protected:
     std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count) override {
@@ -76,6 +85,12 @@ class FaultyStream : public FileStream {
     }
 
     std::int64_t RoomOnVolume() override { return room >= 0 ? room : FileStream::RoomOnVolume(); }
+
+    bool OverwriteAllocates(std::int64_t offset, std::int64_t count) override {
+        asked_offset = offset;
+        asked_count = count;
+        return takes_room >= 0 ? takes_room == 1 : FileStream::OverwriteAllocates(offset, count);
+    }
 
   private:
     int writes_ = 0;
@@ -201,27 +216,129 @@ INSTANTIATE_TEST_SUITE_P(
                                  true}),
     RowName());
 
-// Without room for the tail on the volume the cut is refused before anything is written.
-TEST(InPlaceCut, VolumeWithoutRoomForTheTailIsRefused) {
+struct RoomCase {
+    const char* name;
+    bool takes_room;    // whether writing over the tail's place takes new blocks
+    std::int64_t room;  // free on the volume
+    bool cut;           // else refused with the disk-full error before any write
+};
+
+void PrintTo(const RoomCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class FreeRoom : public testing::TestWithParam<RoomCase> {};
+
+// The volume's room counts only where an overwrite takes new blocks; there, a volume without
+// room for the tail is refused before anything is written.
+TEST_P(FreeRoom, CheckedOnlyWhereAnOverwriteTakesRoom) {
     TempDir dir;
     const std::string path = dir / "photo.jpg";
     const std::string original = ExifPhoto(200, kTail);
     WriteFile(path, original);
     {
         FaultyStream stream(path, FileStream::Mode::OpenExisting);
-        stream.room = kTail - 1;
+        stream.takes_room = GetParam().takes_room ? 1 : 0;
+        stream.room = GetParam().room;
+        try {
+            EXPECT_TRUE(CutSegmentInPlace(stream, 2, 204));
+            EXPECT_TRUE(GetParam().cut) << "the cut went ahead";
+        } catch (const EngineError& error) {
+            EXPECT_FALSE(GetParam().cut) << error.what();
+            EXPECT_EQ(error.Code(), DiskFullError());
+            EXPECT_EQ(stream.Writes(), 0);
+        }
+        // The question covers the bytes the move writes over: the tail's new place.
+        EXPECT_EQ(stream.asked_offset, 2);
+        EXPECT_EQ(stream.asked_count, static_cast<std::int64_t>(kTail));
+    }
+    EXPECT_EQ(ReadFile(path), GetParam().cut ? Soi() + Body(kTail) : original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, FreeRoom,
+                         testing::Values(RoomCase{"CopyOnWriteWithoutRoom", true, kTail - 1, false},
+                                         RoomCase{"CopyOnWriteWithRoom", true, kTail, true},
+                                         RoomCase{"InPlaceWithoutRoom", false, 0, true}),
+                         RowName());
+
+// A stream whose move gets budget bytes through and then writes from memory that starts with a
+// page nobody may read: the system's own write call fails, and the put-back and everything
+// after it write from the engine's memory again. The bytes that go through are written in a
+// call of their own: Wine checks a buffer whole before it writes (ERROR_INVALID_USER_BUFFER,
+// nothing written), so a single call that fails part-way cannot be had there.
+class GuardedWrites : public FileStream {
+  public:
+    GuardedWrites(const std::string& path, std::size_t budget)
+        : FileStream(path, Mode::OpenExisting), memory_(1), budget_(budget) {}
+
+    int failed_code = 0;      // the system's error of the write that failed
+    std::size_t written = 0;  // what the system reported written before it failed
+
+  protected:
+    std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count) override {
+        if (failed_code != 0) {
+            return FileStream::WriteSome(position, buffer, count);
+        }
+        if (budget_ > 0) {
+            const std::size_t put =
+                FileStream::WriteSome(position, buffer, std::min(count, budget_));
+            budget_ -= put;
+            written += put;
+            return put;
+        }
+        try {
+            return FileStream::WriteSome(position, memory_.EndingAtGuard(0), count);
+        } catch (const EngineError& error) {
+            failed_code = error.Code();
+            throw;
+        }
+    }
+
+  private:
+    GuardedMemory memory_;
+    std::size_t budget_;
+};
+
+struct GuardedCase {
+    const char* name;
+    std::size_t budget;
+};
+
+void PrintTo(const GuardedCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class RealFailedWrite : public testing::TestWithParam<GuardedCase> {};
+
+// The system's write fails for real part-way through the move: the bytes it reported written
+// before are put back, and the photo is as it was.
+TEST_P(RealFailedWrite, PutBackByTheCountWritten) {
+    TempDir dir;
+    const std::string path = dir / "photo.jpg";
+    const std::string original = ExifPhoto(200, kTail);
+    WriteFile(path, original);
+    {
+        GuardedWrites stream(path, GetParam().budget);
         try {
             CutSegmentInPlace(stream, 2, 204);
             ADD_FAILURE() << "the cut reported success";
+        } catch (const DamagedPhotoError& error) {
+            ADD_FAILURE() << error.what();
         } catch (const EngineError& error) {
-            EXPECT_EQ(error.Code(), DiskFullError());
+            EXPECT_NE(stream.failed_code, 0) << "no write failed: " << error.what();
+            EXPECT_EQ(error.Code(), stream.failed_code) << error.what();
+            EXPECT_EQ(stream.written, GetParam().budget);
         }
-        EXPECT_EQ(stream.Writes(), 0);
-        stream.room = kTail;
-        EXPECT_TRUE(CutSegmentInPlace(stream, 2, 204));
     }
-    EXPECT_EQ(ReadFile(path), Soi() + Body(kTail));
+    EXPECT_EQ(ReadFile(path), original);
 }
+
+INSTANTIATE_TEST_SUITE_P(Budgets, RealFailedWrite,
+                         testing::Values(GuardedCase{"NothingReadable", 0},
+                                         GuardedCase{"AFewBytes", 3},
+                                         GuardedCase{"HalfTheTail", kTail / 2},
+                                         GuardedCase{"AllButOneByte", kTail - 1}),
+                         RowName());
 
 TEST(InPlaceCut, ShortWritesThatSucceedAreCompleted) {
     TempDir dir;

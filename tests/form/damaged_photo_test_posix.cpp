@@ -35,6 +35,32 @@ TEST_F(FormFixture, PhotoThatCannotBePutBackIsNamedAfterClearing) {
     EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
 }
 
+// A disk that fails every write hits many photos at once: every one that could not be put back
+// is named, in one box, and the photos in between are cleaned and counted as usual.
+TEST_F(FormFixture, EveryPhotoThatCannotBePutBackIsNamedInOneBox) {
+    const std::string a = Put("a.jpg", ExifJpeg());
+    const std::string first = Put("b.jpg", ExifJpeg());
+    const std::string c = Put("c.jpg", ExifJpeg());
+    const std::string second = Put("d.jpg", ExifJpeg());
+    Select({a, first, c, second});
+    {
+        FailingWrites first_volume(first, 3);
+        FailingWrites second_volume(second, 3);
+        RemoveExif();
+    }
+
+    EXPECT_EQ(ReadFile(a).size(), ExifJpeg().size() - (kExifLength + 2));
+    EXPECT_EQ(ReadFile(c).size(), ExifJpeg().size() - (kExifLength + 2));
+    EXPECT_NE(ReadFile(first), ExifJpeg());
+    EXPECT_NE(ReadFile(second), ExifJpeg());
+    EXPECT_EQ(Statuses(), std::vector<std::string>(4, kNotFound));
+    EXPECT_EQ(Window().Caption(), Title(4, 0));
+    ASSERT_EQ(ErrorBoxes().size(), 1u);
+    EXPECT_EQ(ErrorBoxes()[0].text, "无法将以下 2 张照片恢复原样，照片可能已损坏：\n\"" + first +
+                                        "\"\n\"" + second + "\"\nNo space left on device.");
+    EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
+}
+
 // A photo that cannot even be opened in the second pass keeps its status as before, but the
 // one box shown names the damaged photo: that is the failure the user must not miss.
 TEST_F(FormFixture, DamagedPhotoOutranksASecondPassError) {

@@ -41,4 +41,35 @@ std::string ExifPhoto(std::size_t payload_size, std::size_t body_size) {
     return Soi() + ExifSegment(payload_size) + Body(body_size);
 }
 
+std::string Number(std::uint32_t value, int bytes, bool big_endian) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) {
+        const int shift = big_endian ? (bytes - 1 - i) * 8 : i * 8;
+        out += static_cast<char>((value >> shift) & 0xFF);
+    }
+    return out;
+}
+
+std::string ExifWithThumbnail(const std::string& thumbnail, bool big_endian,
+                              std::uint32_t length_slack) {
+    const auto u16 = [&](std::uint32_t v) { return Number(v, 2, big_endian); };
+    const auto u32 = [&](std::uint32_t v) { return Number(v, 4, big_endian); };
+    std::string tiff = big_endian ? "MM" : "II";
+    tiff += u16(42) + u32(8);
+    tiff += u16(0) + u32(14);  // IFD0: no entries, IFD1 next
+    tiff += u16(2);
+    tiff += u16(0x0201) + u16(4) + u32(1) + u32(44);
+    tiff += u16(0x0202) + u16(4) + u32(1) +
+            u32(static_cast<std::uint32_t>(thumbnail.size()) + length_slack);
+    tiff += u32(0);
+    return Segment(0xE1, std::string("Exif\0\0", 6) + tiff + thumbnail);
+}
+
+std::string UndecodableFrame(int width, int height) {
+    const std::string frame =
+        std::string("\x08", 1) + Number(static_cast<std::uint32_t>(height), 2, true) +
+        Number(static_cast<std::uint32_t>(width), 2, true) + std::string("\x01\x01\x11\x00", 4);
+    return Segment(0xC0, frame) + "\xFF\xDA" + std::string(40, '\x5A') + "\xFF\xD9";
+}
+
 }  // namespace velmora::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace velmora::test {
@@ -20,5 +21,17 @@ std::string JfifSegment();
 std::string Body(std::size_t size = 64);
 // A photo whose Exif segment stands first: SOI, Exif APP1 (payload_size), body.
 std::string ExifPhoto(std::size_t payload_size = 100, std::size_t body_size = 64);
+
+// value as a number of bytes (2 or 4) in the given byte order.
+std::string Number(std::uint32_t value, int bytes, bool big_endian);
+// An Exif APP1 segment as a camera writes it: an empty IFD0, and IFD1 pointing at the JPEG
+// thumbnail that follows it. length_slack makes the recorded length run past the segment.
+std::string ExifWithThumbnail(const std::string& thumbnail, bool big_endian,
+                              std::uint32_t length_slack = 0);
+// Where the thumbnail starts in SOI + ExifWithThumbnail(): SOI, APP1 head, "Exif\0\0" and the
+// TIFF structure in front of it.
+constexpr std::size_t kThumbnailAt = 2 + 4 + 6 + 44;
+// A frame header of the given size, and a scan no decoder can read.
+std::string UndecodableFrame(int width, int height);
 
 }  // namespace velmora::test

@@ -1,7 +1,8 @@
 // The engine's probe and in-place strip under Wine beside a Win32 floor: the calls any program
 // that does the same work with the same guarantees must make (CreateFileA with share mode 0,
 // GetFileType, one ReadFile of the head, CloseHandle for a probe; for a strip also the size, one
-// read of the tail, the volume's free room, one write, FlushFileBuffers, the end of file set).
+// read of the tail, the volume's file system name, one write, FlushFileBuffers, the end of file
+// set).
 // A row without the safety calls shows what they cost. Rows take turns, and each row's time against
 // the floor is the median of the per-round quotients, so a slow moment that hits both does not tip
 // it. Prints figures only.
@@ -99,14 +100,19 @@ void BenchStrip(const WinPhotoSet& photos, int rounds, const char* title, double
     old_calls.fresh_buffer = true;
     WinFloorCalls unsafe;
     unsafe.safety = false;
+    WinFloorCalls room_by_path;
+    room_by_path.room_by_path = true;
 
     std::vector<Row> rows;
     rows.push_back(EngineStripRow());
-    rows.push_back({"floor    open, type, head, size, tail, room, write, flush, end, close",
+    rows.push_back({"floor    open, type, head, size, tail, fs name, write, flush, end, close",
                     floor(WinFloorCalls{}),
                     {}});
-    rows.push_back({"  - type, room, flush", floor(unsafe), {}});
-    rows.push_back({"  - type, room, flush + OVERLAPPED, head 2+2+2+4, new[] (earlier engine)",
+    rows.push_back({"  - type, fs name, flush", floor(unsafe), {}});
+    rows.push_back({"  + room by full path for every photo (the earlier engine's room check)",
+                    floor(room_by_path),
+                    {}});
+    rows.push_back({"  - type, fs name, flush + OVERLAPPED, head 2+2+2+4, new[] (earlier engine)",
                     floor(old_calls),
                     {}});
     ReserveFloorBuffer(size);

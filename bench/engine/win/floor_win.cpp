@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 
 #include "engine/wide_path.h"
 
@@ -43,6 +44,18 @@ void CheckRoom(const std::string& path, std::size_t needed) {
     ULARGE_INTEGER available{};
     if (!::GetDiskFreeSpaceExW(full, &available, nullptr, nullptr) || available.QuadPart < needed) {
         Fail("GetDiskFreeSpaceExW", path);
+    }
+}
+
+// The engine's room rule: the volume's file system name, and the free room only on ReFS.
+void CheckRoomOnReFs(HANDLE file, const std::string& path, std::size_t needed) {
+    wchar_t name[MAX_PATH + 1] = {};
+    if (!::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, name,
+                                         MAX_PATH + 1)) {
+        Fail("GetVolumeInformationByHandleW", path);
+    }
+    if (std::wcscmp(name, L"ReFS") == 0) {
+        CheckRoom(path, needed);
     }
 }
 
@@ -122,6 +135,9 @@ void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_o
         Fail("tail ReadFile", path);
     }
     if (calls.safety) {
+        CheckRoomOnReFs(file, path, tail);
+    }
+    if (calls.room_by_path) {
         CheckRoom(path, tail);
     }
     if (!calls.overlapped && !MoveTo(file, 2)) {

@@ -13,8 +13,11 @@ namespace velmora::bench {
 // device name never hangs it and a cut never damages a photo in silence; the floor makes them
 // unless told not to, to show what they cost.
 struct WinFloorCalls {
-    bool safety = true;         // GetFileType after the open; for a strip also the volume's free
-                                // room before the write and FlushFileBuffers before the end is set
+    bool safety = true;         // GetFileType after the open; for a strip also the volume's file
+                                // system name before the write (and its free room on ReFS) and
+                                // FlushFileBuffers before the end is set
+    bool room_by_path = false;  // the free room by the folder's full path on every strip, as the
+                                // engine asked it before it asked the file system's name
     bool overlapped = false;    // an OVERLAPPED with the offset on every ReadFile/WriteFile
     bool field_reads = false;   // the head read as 2+2+2+4 bytes
     bool fresh_buffer = false;  // a new[] buffer for segment and tail on every strip
@@ -25,8 +28,8 @@ struct WinFloorCalls {
 bool WinFloorProbe(const std::string& path, const WinFloorCalls& calls);
 
 // Strips the segment that ends at tail_offset from a photo of size bytes: open, read the head,
-// take the size, read the tail, (free room,) write it at offset 2, (flush,) set the end of file,
-// close. Aborts on any failure.
+// take the size, read the tail, (file system name,) write it at offset 2, (flush,) set the end of
+// file, close. Aborts on any failure.
 void WinFloorStrip(const std::string& path, std::size_t size, std::size_t tail_offset,
                    const WinFloorCalls& calls);
 

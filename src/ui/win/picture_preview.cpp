@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/win/jpeg_head.h"
+#include "ui/jpeg_head.h"
 #include "ui/win/wide_text.h"
 
 namespace ui::win {

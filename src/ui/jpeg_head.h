@@ -2,11 +2,12 @@
 
 #include <cstddef>
 
-namespace ui::win {
+namespace ui {
 
-// What the preview needs from a JPEG file's head, found without decoding anything: the size of
-// the picture from its frame header, and where the small JPEG picture that cameras embed in
-// the Exif segment (IFD1's JPEGInterchangeFormat) lies in the file.
+// What a picture preview needs from a JPEG file's head, found without decoding anything: the
+// size of the picture from its frame header, and where the small JPEG picture that cameras
+// embed in the Exif segment (IFD1's JPEGInterchangeFormat) lies in the file. The bytes are
+// untrusted: every offset read from them is checked against what is there before it is used.
 struct JpegHead {
     int width = 0;  // 0: no frame header before the first scan
     int height = 0;
@@ -18,4 +19,4 @@ struct JpegHead {
     static JpegHead Read(const unsigned char* data, std::size_t size);
 };
 
-}  // namespace ui::win
+}  // namespace ui

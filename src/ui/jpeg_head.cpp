@@ -1,9 +1,9 @@
-#include "ui/win/jpeg_head.h"
+#include "ui/jpeg_head.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace ui::win {
+namespace ui {
 
 namespace {
 
@@ -12,6 +12,13 @@ constexpr unsigned char kSos = 0xDA;
 constexpr unsigned char kApp1 = 0xE1;
 constexpr std::uint16_t kJpegInterchangeFormat = 0x0201;
 constexpr std::uint16_t kJpegInterchangeFormatLength = 0x0202;
+constexpr std::size_t kIfdEntry = 12;  // tag, type, count, value
+
+// Whether count bytes at `at` lie inside size bytes. Written as a subtraction: at and count
+// come from the file and may be anything, and a sum of them can wrap around on a 32-bit build.
+bool Inside(std::size_t at, std::size_t count, std::size_t size) {
+    return count <= size && at <= size - count;
+}
 
 // A TIFF structure inside the Exif segment, in its own byte order; reads outside it give 0.
 class Tiff {
@@ -23,18 +30,33 @@ class Tiff {
         return size_ >= 8 && (std::memcmp(data_, "II", 2) == 0 || big_endian_) && U16(2) == 42;
     }
     std::uint16_t U16(std::size_t at) const {
-        if (at + 2 > size_) {
+        if (!Inside(at, 2, size_)) {
             return 0;
         }
         return big_endian_ ? static_cast<std::uint16_t>(data_[at] << 8 | data_[at + 1])
                            : static_cast<std::uint16_t>(data_[at + 1] << 8 | data_[at]);
     }
     std::uint32_t U32(std::size_t at) const {
+        if (!Inside(at, 4, size_)) {
+            return 0;
+        }
         const std::uint32_t first = U16(at);
         const std::uint32_t second = U16(at + 2);
         return big_endian_ ? first << 16 | second : second << 16 | first;
     }
     std::size_t Size() const { return size_; }
+
+    // Whether an IFD with its entry count lies at offset, behind the 8-byte header.
+    bool HasIfd(std::size_t offset) const { return offset >= 8 && Inside(offset, 2, size_); }
+    // Where the IFD at offset keeps the offset of the next one, or 0 when that lies outside.
+    std::size_t NextIfdLink(std::size_t offset) const {
+        const std::size_t entries = U16(offset);
+        const std::size_t link = offset + 2;  // inside, by HasIfd
+        if (entries > (size_ - link) / kIfdEntry) {
+            return 0;
+        }
+        return link + entries * kIfdEntry;
+    }
 
   private:
     const unsigned char* data_;
@@ -50,21 +72,22 @@ void FindThumbnail(const Tiff& tiff, std::size_t& offset, std::size_t& size) {
         return;
     }
     const std::size_t ifd0 = tiff.U32(4);
-    if (ifd0 < 8 || ifd0 + 2 > tiff.Size()) {
+    if (!tiff.HasIfd(ifd0)) {
         return;
     }
-    const std::size_t ifd1 = tiff.U32(ifd0 + 2 + std::size_t{tiff.U16(ifd0)} * 12);
-    if (ifd1 < 8 || ifd1 + 2 > tiff.Size()) {
+    const std::size_t link = tiff.NextIfdLink(ifd0);
+    const std::size_t ifd1 = link != 0 ? tiff.U32(link) : 0;
+    if (!tiff.HasIfd(ifd1)) {
         return;
+    }
+    const std::size_t entries = tiff.U16(ifd1);
+    if (entries > (tiff.Size() - ifd1 - 2) / kIfdEntry) {
+        return;  // the entries run past the segment
     }
     std::size_t start = 0;
     std::size_t length = 0;
-    const std::size_t entries = tiff.U16(ifd1);
     for (std::size_t i = 0; i < entries; ++i) {
-        const std::size_t entry = ifd1 + 2 + i * 12;
-        if (entry + 12 > tiff.Size()) {
-            return;
-        }
+        const std::size_t entry = ifd1 + 2 + i * kIfdEntry;
         const std::uint16_t tag = tiff.U16(entry);
         if (tag == kJpegInterchangeFormat) {
             start = tiff.U32(entry + 8);
@@ -72,7 +95,7 @@ void FindThumbnail(const Tiff& tiff, std::size_t& offset, std::size_t& size) {
             length = tiff.U32(entry + 8);
         }
     }
-    if (start >= 8 && length > 0 && start <= tiff.Size() && length <= tiff.Size() - start) {
+    if (start >= 8 && length > 0 && Inside(start, length, tiff.Size())) {
         offset = start;
         size = length;
     }
@@ -91,7 +114,7 @@ JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
         return head;
     }
     std::size_t at = 2;
-    while (at + 4 <= size) {
+    while (Inside(at, 4, size)) {
         if (data[at] != 0xFF) {
             return head;
         }
@@ -104,17 +127,18 @@ JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
             return head;
         }
         const std::size_t length = std::size_t{data[at + 2]} << 8 | data[at + 3];
-        if (length < 2 || at + 2 + length > size) {
+        if (length < 2 || !Inside(at + 2, length, size)) {
             return head;
         }
-        const unsigned char* payload = data + at + 4;
+        const std::size_t payload_at = at + 4;
+        const unsigned char* payload = data + payload_at;
         const std::size_t payload_size = length - 2;
         if (marker == kApp1 && head.thumbnail_size == 0 && payload_size > 6 &&
             std::memcmp(payload, "Exif\0\0", 6) == 0) {
             FindThumbnail(Tiff(payload + 6, payload_size - 6), head.thumbnail_offset,
                           head.thumbnail_size);
             if (head.thumbnail_size > 0) {
-                head.thumbnail_offset += at + 4 + 6;
+                head.thumbnail_offset += payload_at + 6;
             }
         } else if (IsFrameHeader(marker) && payload_size >= 5) {
             head.height = payload[1] << 8 | payload[2];
@@ -126,4 +150,4 @@ JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
     return head;
 }
 
-}  // namespace ui::win
+}  // namespace ui
