@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots in this folder: velmora.exe under Wine on an Xvfb display, used as a
 # person uses it. Three small photos (two with an Exif segment) are picked in the open dialog,
-# then "清除隐私" is pressed. Needs the Windows build, ImageMagick and xdotool.
+# then "清除隐私" is pressed. Then, on an English system (en_US.UTF-8, code page 1252), photos
+# named in Korean, with an emoji, in Latin accents and in Chinese are picked in the dialog of a
+# Chinese-named folder. Needs the Windows build, ImageMagick and xdotool.
 #
 # docs/make-screenshots.sh [path/to/velmora.exe]
 set -euo pipefail
@@ -51,4 +53,31 @@ shoot "$main" velmora-listed.png
 xdotool key --window "$main" Tab space
 sleep 1.5
 shoot "$main" velmora-cleared.png
+xdotool key --window "$main" alt+F4 || true
+wineserver -w
+
+# An English Windows: the same prefix with the system language of en_US.UTF-8.
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+photos="$WINEPREFIX/drive_c/照片 Photos"
+docs/make-sample-photos.sh "$photos"
+mv "$photos/海边日落.jpg" "$photos/사진.jpg"
+mv "$photos/IMG_0042.JPG" "$photos/😀 웃음.jpg"
+cp "$photos/山顶.jpg" "$photos/Köln_São.jpg"
+(cd "$photos" && wine "$exe" >/dev/null 2>&1 &)
+main=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
+xdotool windowfocus --sync "$main"
+xdotool mousemove 0 0
+xdotool key --window "$main" Tab space
+sleep 1
+dialog=$(xdotool search --sync --onlyvisible --name '^Open$' | head -1)
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
+# The first file, then Shift+End: every file of the folder.
+xdotool mousemove $((X + 160)) $((Y + 78)) click 1
+sleep 0.3
+xdotool key shift+End
+sleep 0.5
+xdotool key alt+o
+xdotool mousemove 0 0
+sleep 1.5
+shoot "$main" velmora-english.png
 xdotool key --window "$main" alt+F4 || true

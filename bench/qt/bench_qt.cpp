@@ -26,7 +26,7 @@
 #include "bench_files.h"
 #include "bench_options.h"
 #include "form/UnitMain.h"
-#include "form/ansi_text.h"
+#include "form/sort_order.h"
 #include "form_floor.h"
 #include "photo_folder.h"
 #include "row_samples.h"

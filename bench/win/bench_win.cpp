@@ -1,7 +1,10 @@
-// The Windows front end under load: photos dropped on the real list view in batches of 1,000,
-// one privacy clearing over all of them and a sort by file name, through the program's own
-// window logic and real window messages. Prints time per row; a list that grows must not make
-// rows dearer. Run it under Wine: scripts/wine-run build/windows/bench/win/bench_win.exe
+// The Windows front end under load: photos (with Chinese names) dropped on the real list view in
+// batches of 1,000, one privacy clearing over all of them and a sort by file name, through the
+// program's own window logic and real window messages. Prints time per row; a list that grows
+// must not make rows dearer. A drop of 1,000 photos and the clearing are set beside floors that
+// do the same work straight against Win32 in UTF-16, and the conversions between the program's
+// UTF-8 and the system's UTF-16 that one dropped row makes are timed alone.
+// Run it under Wine: scripts/wine-run build/windows/bench/win/bench_win.exe
 //
 // bench_win [ROWS...]   (default 1000 10000)
 // bench_win --dialog FOLDER   the open dialog selecting every photo of FOLDER at once, with and
@@ -24,9 +27,11 @@
 #include "dialog_bench.h"
 #include "engine/engine.h"
 #include "engine/file_exists.h"
+#include "engine/wide_path.h"
 #include "form/UnitMain.h"
 #include "form/error_box.h"
 #include "photo_files.h"
+#include "ui/win/wide_text.h"
 #include "ui/win/win32_button.h"
 #include "ui/win/win32_form.h"
 #include "ui/win/win32_list_view.h"
@@ -58,6 +63,7 @@ void Check(bool ok, const char* what) {
 }
 
 constexpr int kRounds = 3;
+constexpr int kIntakeRounds = 5;
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -68,7 +74,9 @@ double Median(std::vector<double> values) {
 // exists, examine each again, write its status into the list view and set the title when its
 // text changes, the list's drawing held meanwhile. Returns the photos still carrying Exif data.
 int FloorClearing(HWND window, HWND list, const std::vector<std::string>& paths) {
-    ::SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    static const std::wstring found_text = ui::win::Widen(kStatusFound);
+    static const std::wstring not_found_text = ui::win::Widen(kStatusNotFound);
+    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     for (const std::string& path : paths) {
         try {
             if (FileExists(path)) {
@@ -77,31 +85,136 @@ int FloorClearing(HWND window, HWND list, const std::vector<std::string>& paths)
         } catch (...) {
         }
     }
-    char title[256] = {};
-    ::GetWindowTextA(window, title, sizeof title);
+    wchar_t title[256] = {};
+    ::GetWindowTextW(window, title, 256);
     int found = 0;
     for (std::size_t row = 0; row < paths.size(); ++row) {
         const bool exif = FileExists(paths[row]) && ProcessExif(paths[row], "");
         found += exif ? 1 : 0;
-        LVITEMA item{};
+        LVITEMW item{};
         item.iSubItem = 1;
-        item.pszText = const_cast<char*>(exif ? kStatusFound : kStatusNotFound);
-        ::SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
-        char counts[256];
-        std::snprintf(counts, sizeof counts, "Velmora---共%d个文件，其中%d个发现隐私信息",
+        item.pszText = const_cast<wchar_t*>(exif ? found_text.c_str() : not_found_text.c_str());
+        ::SendMessageW(list, LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+        wchar_t counts[256];
+        std::swprintf(counts, 256, L"Velmora---共%d个文件，其中%d个发现隐私信息",
                       static_cast<int>(paths.size()), found);
-        if (std::strcmp(counts, title) != 0) {
-            ::SetWindowTextA(window, counts);
-            std::strcpy(title, counts);
+        if (std::wcscmp(counts, title) != 0) {
+            ::SetWindowTextW(window, counts);
+            std::wcscpy(title, counts);
         }
     }
-    ::SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     return found;
+}
+
+bool IsJpegName(const std::wstring& name) {
+    const std::size_t dot = name.rfind(L'.');
+    if (dot == std::wstring::npos || dot < name.rfind(L'\\')) {
+        return false;
+    }
+    std::wstring extension = name.substr(dot);
+    for (wchar_t& c : extension) {
+        c = c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+    }
+    return extension == L".jpg" || extension == L".jpeg";
+}
+
+// Whether the photo starts with an Exif segment: opened unshared for reading and writing, as
+// the engine opens it, and its ten head bytes read with one call.
+bool ProbeExif(const std::wstring& path) {
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    Check(file != INVALID_HANDLE_VALUE && ::GetFileType(file) == FILE_TYPE_DISK,
+          "the floor opens every photo");
+    unsigned char head[10] = {};
+    DWORD got = 0;
+    ::ReadFile(file, head, sizeof head, &got, nullptr);
+    ::CloseHandle(file);
+    return got == sizeof head && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF &&
+           head[3] == 0xE1 && std::memcmp(head + 6, "Exif", 4) == 0;
+}
+
+// What a drop of photos must do at the least, written straight against Win32 in UTF-16, as the
+// shell hands the names over: read each name whole, check its extension and that it names a
+// file, probe it, look up its icon by the name, add its row with name, status and folder, and
+// release the drop, the list's drawing held meanwhile. Returns the photos with Exif data.
+int FloorIntake(HWND list, HDROP drop) {
+    static const std::wstring found_text = ui::win::Widen(kStatusFound);
+    static const std::wstring not_found_text = ui::win::Widen(kStatusNotFound);
+    ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
+    int found = 0;
+    const UINT count = ::DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT index = 0; index < count; ++index) {
+        const UINT length = ::DragQueryFileW(drop, index, nullptr, 0);
+        std::wstring name(std::size_t{length} + 1, L'\0');
+        name.resize(::DragQueryFileW(drop, index, name.data(), length + 1));
+        const DWORD attributes = ::GetFileAttributesW(name.c_str());
+        if (!IsJpegName(name) || attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            continue;
+        }
+        const bool exif = ProbeExif(name);
+        found += exif ? 1 : 0;
+        SHFILEINFOW info{};
+        ::SHGetFileInfoW(name.c_str(), FILE_ATTRIBUTE_ARCHIVE, &info, sizeof info,
+                         SHGFI_SYSICONINDEX | SHGFI_USEFILEATTRIBUTES);
+        std::wstring folder = name.substr(0, name.rfind(L'\\') + 1);
+        std::wstring caption = name.substr(folder.size());
+        LVITEMW item{};
+        item.mask = LVIF_TEXT | LVIF_IMAGE;
+        item.iItem = ListView_GetItemCount(list);
+        item.pszText = caption.data();
+        item.iImage = info.iIcon;
+        const int row = static_cast<int>(
+            ::SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+        LVITEMW text{};
+        text.iSubItem = 1;
+        text.pszText = const_cast<wchar_t*>(exif ? found_text.c_str() : not_found_text.c_str());
+        ::SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(&text));
+        text.iSubItem = 2;
+        text.pszText = folder.data();
+        ::SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
+                       reinterpret_cast<LPARAM>(&text));
+    }
+    ::DragFinish(drop);
+    ::SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+    return found;
+}
+
+// The conversions between UTF-8 and UTF-16 that one dropped row makes, timed alone: the name
+// from the drop to UTF-8; the path to UTF-16 for the existence check, the probe's open and the
+// icon; name, status and folder to UTF-16 for the list view. Seconds per row.
+double ConversionsPerRow(const std::vector<std::string>& paths) {
+    std::vector<std::wstring> dropped;
+    std::vector<std::string> captions;
+    std::vector<std::string> folders;
+    for (const std::string& path : paths) {
+        dropped.push_back(ui::win::Widen(path));
+        const std::size_t slash = path.rfind('\\') + 1;
+        folders.push_back(path.substr(0, slash));
+        captions.push_back(path.substr(slash));
+    }
+    constexpr int kRepeats = 20;
+    volatile std::size_t sink = 0;
+    const double seconds = Seconds([&] {
+        for (int repeat = 0; repeat < kRepeats; ++repeat) {
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                const std::string path = ui::win::Narrow(dropped[i]);
+                std::size_t made = WidePath(path).size() + WidePath(path).size();
+                made += ui::win::Widen(path).size() + ui::win::Widen(captions[i]).size();
+                made += ui::win::Widen(i % 2 == 0 ? kStatusFound : kStatusNotFound).size();
+                made += ui::win::Widen(folders[i]).size();
+                sink = sink + made;
+            }
+        }
+    });
+    return seconds / (kRepeats * static_cast<double>(paths.size()));
 }
 
 class Session {
   public:
-    Session() : platform_(::GetModuleHandleA(nullptr)) {
+    Session() : platform_(::GetModuleHandleW(nullptr)) {
         platform_.App().SetOnException([this](const std::exception& error) {
             std::fprintf(stderr, "bench_win: error: %s\n", error.what());
             std::exit(1);
@@ -117,13 +230,10 @@ class Session {
     HWND Button(const char* name) {
         return static_cast<ui::win::Win32Button&>(form_->Window().FindButton(name)).Handle();
     }
-    void Press(const char* name) { ::SendMessageA(Button(name), BM_CLICK, 0, 0); }
-    void Drop(const std::vector<std::string>& names, std::size_t first, std::size_t count) {
-        const std::vector<std::string> batch(
-            names.begin() + static_cast<std::ptrdiff_t>(first),
-            names.begin() + static_cast<std::ptrdiff_t>(first + count));
-        ::PostMessageA(List(), WM_DROPFILES,
-                       reinterpret_cast<WPARAM>(velmora::test::MakeDrop(batch)), 0);
+    void Press(const char* name) { ::SendMessageW(Button(name), BM_CLICK, 0, 0); }
+    // Drops a block the shell made (outside the time taken) on the list and handles it.
+    void Drop(HGLOBAL drop) {
+        ::PostMessageW(List(), WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
         platform_.Win32App().ProcessMessages();
     }
     void ClickHeader(int column) {
@@ -139,17 +249,62 @@ class Session {
     std::unique_ptr<TForm1> form_;
 };
 
+HGLOBAL MakeDrop(const std::vector<std::string>& names, std::size_t first, std::size_t count) {
+    return velmora::test::MakeDrop(
+        std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(first),
+                                 names.begin() + static_cast<std::ptrdiff_t>(first + count)));
+}
+
+// A drop of the first 1,000 photos on the empty list through the program, and the floor's, in
+// alternating runs; then the conversions of such a row alone.
+void CompareIntake(Session& session, const PhotoFiles& photos) {
+    const int count = std::min<int>(kBatch, static_cast<int>(photos.Paths().size()));
+    const int with_exif = (count + 1) / 2;
+    std::vector<double> program;
+    std::vector<double> floor;
+    for (int round = 0; round < kIntakeRounds; ++round) {
+        session.Press("btnClearList");
+        session.Settle();
+        HGLOBAL drop = MakeDrop(photos.Paths(), 0, static_cast<std::size_t>(count));
+        program.push_back(Seconds([&] { session.Drop(drop); }));
+        session.Settle();
+        Check(ListView_GetItemCount(session.List()) == count &&
+                  session.Form().FoundCount == with_exif,
+              "the program took in the dropped photos");
+        session.Press("btnClearList");
+        session.Settle();
+        drop = MakeDrop(photos.Paths(), 0, static_cast<std::size_t>(count));
+        int found = 0;
+        floor.push_back(
+            Seconds([&] { found = FloorIntake(session.List(), static_cast<HDROP>(drop)); }));
+        session.Settle();
+        Check(ListView_GetItemCount(session.List()) == count && found == with_exif,
+              "the floor took in the dropped photos");
+        ListView_DeleteAllItems(session.List());
+    }
+    session.Press("btnClearList");
+    session.Settle();
+    const double row = Median(program) / count;
+    const double floor_row = Median(floor) / count;
+    const double conversions = ConversionsPerRow(
+        std::vector<std::string>(photos.Paths().begin(), photos.Paths().begin() + count));
+    std::printf("  drop of %d on the empty list  %10.1f us/row   floor %8.1f us/row   %5.2fx\n",
+                count, row * 1e6, floor_row * 1e6, row / floor_row);
+    std::printf("  of it UTF-8/UTF-16 conversions %9.2f us/row   %5.2f%% of the row\n",
+                conversions * 1e6, 100 * conversions / row);
+}
+
 void Run(int rows) {
     PhotoFiles photos(rows);
     Session session;
     std::printf("\n%d photos (%d with Exif)\n", rows, photos.WithExif());
+    CompareIntake(session, photos);
     std::printf("  drop, batch of %d      us/row\n", kBatch);
     for (int first = 0; first < rows; first += kBatch) {
         const int count = std::min(kBatch, rows - first);
-        const double seconds = Seconds([&] {
-            session.Drop(photos.Paths(), static_cast<std::size_t>(first),
-                         static_cast<std::size_t>(count));
-        });
+        HGLOBAL drop = MakeDrop(photos.Paths(), static_cast<std::size_t>(first),
+                                static_cast<std::size_t>(count));
+        const double seconds = Seconds([&] { session.Drop(drop); });
         session.Settle();
         // Ten lines at most: every batch of a short list, every tenth of a long one.
         const int every = std::max(1, rows / kBatch / 10);

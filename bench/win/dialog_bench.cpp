@@ -17,6 +17,7 @@
 #include "form/form1_layout.h"
 #include "ui/win/open_dialog_strings.h"
 #include "ui/win/preview_template.h"
+#include "ui/win/wide_text.h"
 #include "ui/win/win32_form.h"
 #include "ui/win/win32_open_picture_dialog.h"
 #include "ui/win/win32_platform.h"
@@ -43,15 +44,15 @@ void Fail(const char* what) {
 }
 
 int CountPhotos(const std::string& folder) {
-    WIN32_FIND_DATAA found{};
-    HANDLE search = ::FindFirstFileA((folder + "\\*.jpg").c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    HANDLE search = ::FindFirstFileW(ui::win::Widen(folder + "\\*.jpg").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) {
         return 0;
     }
     int count = 0;
     do {
         ++count;
-    } while (::FindNextFileA(search, &found));
+    } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return count;
 }
@@ -59,9 +60,9 @@ int CountPhotos(const std::string& folder) {
 BOOL CALLBACK TakeDialog(HWND window, LPARAM param) {
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    char name[16] = {};
-    ::GetClassNameA(window, name, sizeof name);
-    if (process == ::GetCurrentProcessId() && std::string(name) == "#32770" &&
+    wchar_t name[16] = {};
+    ::GetClassNameW(window, name, 16);
+    if (process == ::GetCurrentProcessId() && std::wstring(name) == L"#32770" &&
         ::IsWindowVisible(window)) {
         *reinterpret_cast<HWND*>(param) = window;
         return FALSE;
@@ -83,10 +84,10 @@ bool WaitFor(const std::function<bool()>& ready) {
 
 HWND FileNameEdit(HWND dialog) {
     HWND combo = ::GetDlgItem(dialog, kFileNameCombo);
-    HWND edit = ::FindWindowExA(combo, nullptr, "Edit", nullptr);
+    HWND edit = ::FindWindowExW(combo, nullptr, L"Edit", nullptr);
     if (edit == nullptr) {
-        edit = ::FindWindowExA(::FindWindowExA(combo, nullptr, "ComboBox", nullptr), nullptr,
-                               "Edit", nullptr);
+        edit = ::FindWindowExW(::FindWindowExW(combo, nullptr, L"ComboBox", nullptr), nullptr,
+                               L"Edit", nullptr);
     }
     return edit != nullptr ? edit : combo;
 }
@@ -107,7 +108,7 @@ COLORREF PaneColour(HWND pane) {
     HDC memory = ::CreateCompatibleDC(screen);
     HBITMAP bitmap = ::CreateCompatibleBitmap(screen, client.right, client.bottom);
     HGDIOBJ old = ::SelectObject(memory, bitmap);
-    ::SendMessageA(pane, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    ::SendMessageW(pane, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
     const COLORREF colour = ::GetPixel(memory, client.right / 2, client.bottom / 2);
     ::SelectObject(memory, old);
     ::DeleteObject(bitmap);
@@ -148,30 +149,31 @@ class DialogUser {
             })) {
             return;
         }
-        ::SendMessageA(FileNameEdit(dialog), WM_SETTEXT, 0,
-                       reinterpret_cast<LPARAM>(folder_.c_str()));
-        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+        const std::wstring folder = ui::win::Widen(folder_);
+        ::SendMessageW(FileNameEdit(dialog), WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>(folder.c_str()));
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
         HWND list = nullptr;
         const bool listed = WaitFor([&] {
-            list = ::FindWindowExA(::GetDlgItem(dialog, lst2), nullptr, "SysListView32", nullptr);
+            list = ::FindWindowExW(::GetDlgItem(dialog, lst2), nullptr, L"SysListView32", nullptr);
             return list != nullptr && ListView_GetItemCount(list) == photos_;
         });
         HWND pane = nullptr;
         ::EnumChildWindows(dialog, TakePane, reinterpret_cast<LPARAM>(&pane));
         if (listed) {
             const COLORREF empty = pane != nullptr ? PaneColour(pane) : 0;
-            LVITEMA all{};
+            LVITEMW all{};
             all.stateMask = LVIS_SELECTED;
             all.state = LVIS_SELECTED;
             const double start = Now();
-            ::SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+            ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
                            reinterpret_cast<LPARAM>(&all));
             const bool shown =
                 pane == nullptr || WaitFor([&] { return PaneColour(pane) != empty; });
             seconds_ = shown ? Now() - start : -1;
         }
-        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
     }
 
@@ -183,9 +185,9 @@ class DialogUser {
 
 // The same system dialog with the program's options, without the picture pane and its hook.
 void PlainDialog(HWND owner, const ui::OpenDialogLayout& layout) {
-    const std::string filter = ui::win::DialogFilter(layout.filter);
-    std::vector<char> buffer(ui::win::Win32OpenPictureDialog::kBufferSize, '\0');
-    OPENFILENAMEA dialog{};
+    const std::wstring filter = ui::win::DialogFilter(layout.filter);
+    std::vector<wchar_t> buffer(ui::win::Win32OpenPictureDialog::kBufferSize, L'\0');
+    OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
     dialog.lpstrFilter = filter.c_str();
@@ -194,7 +196,7 @@ void PlainDialog(HWND owner, const ui::OpenDialogLayout& layout) {
     dialog.nMaxFile = static_cast<DWORD>(buffer.size());
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST |
                    OFN_ENABLESIZING;
-    ::GetOpenFileNameA(&dialog);
+    ::GetOpenFileNameW(&dialog);
 }
 
 double Median(std::vector<double> values) {
@@ -209,7 +211,7 @@ void RunDialogBench(const std::string& folder) {
     if (photos == 0) {
         Fail("no .jpg files in the folder");
     }
-    ui::win::Win32Platform platform(::GetModuleHandleA(nullptr));
+    ui::win::Win32Platform platform(::GetModuleHandleW(nullptr));
     const ui::FormLayout layout = Form1Layout();
     std::unique_ptr<ui::Form> form = platform.App().CreateForm(layout);
     form->Show();

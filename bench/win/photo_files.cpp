@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "ui/win/wide_text.h"
+
 namespace velmora::bench {
 
 namespace {
@@ -28,8 +30,8 @@ std::string Photo(bool exif) {
 }
 
 void Write(const std::string& path, const std::string& bytes) {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = ::CreateFileW(ui::win::Widen(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
     const bool ok =
         file != INVALID_HANDLE_VALUE &&
@@ -46,11 +48,11 @@ void Write(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 PhotoFiles::PhotoFiles(int count) {
-    char base[MAX_PATH + 1] = {};
-    ::GetTempPathA(sizeof base, base);
-    folder_ = std::string(base) + "velmora-bench-" + std::to_string(::GetCurrentProcessId()) + "-" +
-              std::to_string(count);
-    ::CreateDirectoryA(folder_.c_str(), nullptr);
+    wchar_t base[MAX_PATH + 1] = {};
+    ::GetTempPathW(MAX_PATH + 1, base);
+    folder_ = ui::win::Narrow(std::wstring(base)) + "velmora-bench-" +
+              std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(count);
+    ::CreateDirectoryW(ui::win::Widen(folder_).c_str(), nullptr);
     for (int i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "\\照片%06d.jpg", i);
@@ -70,9 +72,9 @@ void PhotoFiles::Restore() {
 
 PhotoFiles::~PhotoFiles() {
     for (const std::string& path : paths_) {
-        ::DeleteFileA(path.c_str());
+        ::DeleteFileW(ui::win::Widen(path).c_str());
     }
-    ::RemoveDirectoryA(folder_.c_str());
+    ::RemoveDirectoryW(ui::win::Widen(folder_).c_str());
 }
 
 }  // namespace velmora::bench

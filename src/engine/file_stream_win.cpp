@@ -6,6 +6,7 @@
 
 #include "engine_error.h"
 #include "file_stream.h"
+#include "wide_path.h"
 
 namespace velmora {
 
@@ -37,20 +38,6 @@ void MovePointer(HANDLE file, std::int64_t& pointer, std::int64_t position) {
     pointer = position;
 }
 
-// A narrow path (the ANSI code page) as the wide text the W functions take; empty when it cannot
-// be converted.
-std::wstring Wide(const std::string& text) {
-    const int length = ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(),
-                                             static_cast<int>(text.size()), nullptr, 0);
-    if (length <= 0) {
-        return std::wstring();
-    }
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    ::MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                          &wide[0], length);
-    return wide;
-}
-
 }  // namespace
 
 FileStream::FileStream(const std::string& path, Mode mode)
@@ -59,8 +46,8 @@ FileStream::FileStream(const std::string& path, Mode mode)
     const DWORD disposition = mode == Mode::OpenExisting ? OPEN_EXISTING
                               : mode == Mode::CreateNew  ? CREATE_NEW
                                                          : CREATE_ALWAYS;
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, disposition,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     int error = 0;
     if (file == INVALID_HANDLE_VALUE) {
         error = static_cast<int>(::GetLastError());
@@ -143,17 +130,18 @@ void FileStream::FlushData() {
 
 std::int64_t FileStream::RoomOnVolume() {
     constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
-    // The folder of the file, found by the system so that a double-byte character whose second
-    // byte is a backslash is not taken for a separator.
-    char full[MAX_PATH * 2];
-    char* name = nullptr;
-    const DWORD length = ::GetFullPathNameA(path_.c_str(), sizeof full, full, &name);
-    if (length == 0 || length >= sizeof full || name == nullptr) {
+    // The folder of the file, as the system finds it.
+    const std::wstring path = WidePath(path_);
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    std::wstring full(size, L'\0');
+    wchar_t* name = nullptr;
+    const DWORD length = size == 0 ? 0 : ::GetFullPathNameW(path.c_str(), size, full.data(), &name);
+    if (length == 0 || length >= size || name == nullptr) {
         return kUnknown;
     }
-    *name = '\0';
+    *name = L'\0';
     ULARGE_INTEGER available{};
-    if (!::GetDiskFreeSpaceExA(full, &available, nullptr, nullptr)) {
+    if (!::GetDiskFreeSpaceExW(full.c_str(), &available, nullptr, nullptr)) {
         return kUnknown;
     }
     return available.QuadPart > static_cast<ULONGLONG>(kUnknown)
@@ -174,7 +162,7 @@ bool FileStream::OverwriteAllocates(std::int64_t, std::int64_t count) {
 }
 
 void RemoveFileQuietly(const std::string& path) noexcept {
-    ::DeleteFileA(path.c_str());
+    ::DeleteFileW(WidePath(path).c_str());
 }
 
 std::string LinkTarget(const std::string& path) {
@@ -187,8 +175,8 @@ bool CanReplaceOpenFile() {
 
 int MoveFileOver(const std::string& from, const std::string& to) noexcept {
     try {
-        const std::wstring source = Wide(from);
-        const std::wstring target = Wide(to);
+        const std::wstring source = WidePath(from);
+        const std::wstring target = WidePath(to);
         if (source.empty() || target.empty()) {
             return ERROR_INVALID_NAME;
         }

@@ -5,14 +5,20 @@
 namespace velmora {
 
 std::string SystemErrorMessage(int code) {
-    // The system's text in the user's language (Chinese on a Chinese system), ANSI code page.
-    char* text = nullptr;
-    const DWORD length = ::FormatMessageA(
+    // The system's text in the user's language (Chinese on a Chinese system), as UTF-8.
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
             FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message =
-        length != 0 && text != nullptr ? std::string(text, length) : std::string();
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message;
+    if (length != 0 && text != nullptr) {
+        const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr,
+                                                0, nullptr, nullptr);
+        message.resize(static_cast<std::size_t>(bytes > 0 ? bytes : 0));
+        ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), message.data(), bytes,
+                              nullptr, nullptr);
+    }
     if (text != nullptr) {
         ::LocalFree(text);
     }

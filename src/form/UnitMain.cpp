@@ -6,9 +6,10 @@
 
 #include "engine/engine.h"
 #include "engine/photo_too_large.h"
-#include "form/ansi_text.h"
 #include "form/damaged_photos.h"
 #include "form/form1_layout.h"
+#include "form/path_text.h"
+#include "form/sort_order.h"
 #include "form/web_addresses.h"
 
 TForm1* Form1 = nullptr;
@@ -20,7 +21,6 @@ const char* const kStatusNotFound = "不含隐私数据";
 namespace {
 
 constexpr const char kProductName[] = "Velmora";
-constexpr unsigned kDropNameBuffer = 256;  // characters, the terminating NUL included
 
 // Calls Finish when it goes out of scope, so a drop is released on every path.
 class DropFinisher {
@@ -120,7 +120,8 @@ void TForm1::AddPicFile(const std::string& Path) {
     if (extension != ".jpg" && extension != ".jpeg") {
         return;
     }
-    const std::string key = LowerAsciiBytes(Path);
+    // Where the system takes names in another letter case for the same file, so does the list.
+    const std::string key = platform_.NamesIgnoreAsciiCase() ? LowerAsciiBytes(Path) : Path;
     if (PicPathList->Contains(key)) {
         return;
     }
@@ -277,7 +278,7 @@ void TForm1::AppMessage(ui::AppMessage& Msg, bool& Handled) {
     }
     const unsigned count = Msg.drop->Count();
     for (unsigned index = 0; index < count; ++index) {
-        AddPicFile(Msg.drop->Name(index, kDropNameBuffer));
+        AddPicFile(Msg.drop->Name(index));
     }
     Handled = true;
 }

@@ -1,38 +1,24 @@
 #include "form/error_box.h"
 
-#include <algorithm>
+#include "form/path_text.h"
 
-#include "form/ansi_text.h"
+// Narrow texts are UTF-8: a byte of a character beyond ASCII is never "." nor a letter A-Z, and
+// such a character's last byte, like the character itself, sorts above ".".
 
 std::string ApplicationTitle(const ui::Platform& platform, const std::string& exe_name) {
-    std::string title = ExtractFileName(platform, exe_name);
-    std::size_t pos = 0;
-    std::size_t end = title.size();
-    bool first = true;
-    while (pos < end) {
-        const std::size_t length = std::max<std::size_t>(1, platform.CharLength(title, pos));
-        if (length == 1 && title[pos] == '.') {
-            end = pos;
-            break;
-        }
-        if (!first && length == 1 && title[pos] >= 'A' && title[pos] <= 'Z') {
-            title[pos] = static_cast<char>(title[pos] - 'A' + 'a');
-        }
-        first = false;
-        pos += length;
-    }
-    return title.substr(0, end);
+    const std::string name = ExtractFileName(platform, exe_name);
+    const std::string title = name.substr(0, name.find('.'));
+    return title.empty() ? title : title.substr(0, 1) + LowerAsciiBytes(title.substr(1));
 }
 
-std::string ErrorBoxText(const ui::Platform& platform, const std::string& text) {
+std::string ErrorBoxText(const std::string& text) {
     if (text.empty()) {
         return text;
     }
-    const auto last = static_cast<unsigned char>(text[LastCharStart(platform, text)]);
-    return last > '.' ? text + "." : text;
+    return static_cast<unsigned char>(text.back()) > '.' ? text + "." : text;
 }
 
 void ShowDefaultError(ui::Platform& platform, const std::exception& error) {
-    platform.App().ShowErrorBox(ErrorBoxText(platform, error.what()),
+    platform.App().ShowErrorBox(ErrorBoxText(error.what()),
                                 ApplicationTitle(platform, platform.App().ExeName()));
 }

@@ -14,6 +14,6 @@
 std::string ApplicationTitle(const ui::Platform& platform, const std::string& exe_name);
 // The error's text with a period appended, unless the text is empty or its last character
 // sorts at or below ".".
-std::string ErrorBoxText(const ui::Platform& platform, const std::string& text);
+std::string ErrorBoxText(const std::string& text);
 // Shows the error box for an error.
 void ShowDefaultError(ui::Platform& platform, const std::exception& error);

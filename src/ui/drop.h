@@ -10,9 +10,8 @@ class Drop {
     virtual ~Drop() = default;
 
     virtual unsigned Count() = 0;
-    // The name at index, read into a buffer of `buffer_size` characters: at most
-    // buffer_size - 1 characters, cut there when longer.
-    virtual std::string Name(unsigned index, unsigned buffer_size) = 0;
+    // The full path at index, whole however long.
+    virtual std::string Name(unsigned index) = 0;
     // Releases the drop; call it once, on every path.
     virtual void Finish() = 0;
 };

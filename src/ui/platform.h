@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-
 #include "ui/application.h"
 #include "ui/shell.h"
 
@@ -16,13 +13,16 @@ class Platform {
     virtual Application& App() = 0;
     virtual Shell& SystemShell() = 0;
 
-    // Narrow strings are in the system's ANSI code page (936 on a Chinese Windows, UTF-8 on
-    // Linux). The number of bytes of the character that starts at text[pos] (1 for a single-byte
-    // character, 2 for a double-byte one), so that a trail byte is never taken for a separator.
-    virtual std::size_t CharLength(const std::string& text, std::size_t pos) const = 0;
+    // Narrow strings are UTF-8 on every platform; a path is the system's name of a file, also
+    // where that is no valid text (a Linux name in another encoding keeps its bytes).
+
     // Whether c separates the folders of a path ("\" and the drive colon on Windows, "/" on
     // POSIX).
     virtual bool IsPathDelimiter(char c) const = 0;
+    // Whether two paths that differ only in the letter case of ASCII letters name the same file
+    // for the list: on Windows, whose names ignore letter case; not on Linux, where they are two
+    // files.
+    virtual bool NamesIgnoreAsciiCase() const = 0;
 };
 
 }  // namespace ui

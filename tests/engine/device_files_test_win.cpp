@@ -5,6 +5,7 @@
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
 #include "support/temp_dir.h"
+#include "support/wide_text_win.h"
 
 namespace velmora::test {
 namespace {
@@ -28,7 +29,7 @@ std::string Literal(const std::string& path) {
 
 class DeviceNames : public testing::TestWithParam<DeviceName> {
   protected:
-    ~DeviceNames() override { ::DeleteFileA(Literal(device_).c_str()); }
+    ~DeviceNames() override { ::DeleteFileW(Wide(Literal(device_)).c_str()); }
 
     TempDir dir_;
     std::string device_ = dir_ / GetParam().file;

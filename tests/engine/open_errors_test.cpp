@@ -34,6 +34,23 @@ TEST(OpenErrors, MissingFile) {
     }
 }
 
+// A path longer than the system takes at all (past PATH_MAX on Linux, past the 32,767 characters
+// of a "\\?\" path on Windows) is named as one that cannot be opened, not counted as missing.
+TEST(OpenErrors, PathTooLongForTheSystemIsNamedNotMissing) {
+    TempDir dir;
+    std::string path = dir.Path();
+    while (path.size() < 40000) {
+        path += Separator() + std::string(200, 'n');
+    }
+    path += Separator() + std::string("a.jpg");
+    try {
+        velmora::FileExists(path);
+        ADD_FAILURE() << "a path of " << path.size() << " bytes counted as missing";
+    } catch (const EngineError& error) {
+        ExpectText(error, CannotOpen(path));
+    }
+}
+
 TEST(OpenErrors, Folder) {
     TempDir dir;
     const std::string path = dir / "folder.jpg";

@@ -2,6 +2,7 @@
 
 #include "engine/file_stream.h"
 #include "engine/photo_too_large.h"
+#include "form/error_box.h"
 #include "form_fixture.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
@@ -138,7 +139,7 @@ TEST_P(HeldPhotoTable, PassGoesOnAndTheErrorComesLast) {
     titles.insert(titles.end(), GetParam().titles.begin(), GetParam().titles.end());
     EXPECT_EQ(TitlesSet(), titles);
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, error_text + ".");
+    EXPECT_EQ(ErrorBoxes()[0].text, ErrorBoxText(error_text));
     EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
 }
 
@@ -160,7 +161,7 @@ TEST_F(FormFixture, OnlyTheFirstErrorOfTheSecondPassIsShown) {
         RemoveExif();
     }
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, error_text + ".");
+    EXPECT_EQ(ErrorBoxes()[0].text, ErrorBoxText(error_text));
     EXPECT_EQ(Window().Caption(), Title(2, 2));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/file_stream.h"
 #include "fake/fake_drop.h"
+#include "form/error_box.h"
 #include "form_fixture.h"
 #include "support/param_name.h"
 
@@ -24,7 +25,6 @@ TEST_F(FormFixture, DropAddsRowsInTheShellsOrder) {
     EXPECT_EQ(form_->FoundCount, 3);
     EXPECT_EQ(drop.FinishCalls(), 1);
     EXPECT_EQ(drop.IndexesRead(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(drop.BufferSizes(), std::vector<unsigned>(5, 256));
     EXPECT_EQ(TitlesSet(), std::vector<std::string>{Title(1, 1)});
 }
 
@@ -83,23 +83,35 @@ TEST_F(FormFixture, UnopenablePhotoEndsTheDropWithTheErrorBox) {
     EXPECT_EQ(Captions(), std::vector<std::string>{"a.jpg"});
     EXPECT_EQ(form_->PicCount(), 1);
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, error_text + ".");
+    EXPECT_EQ(ErrorBoxes()[0].text, ErrorBoxText(error_text));
     EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
     EXPECT_TRUE(TitlesSet().empty());
 }
 
-// The shell hands a name into a buffer of 256 characters: a longer path arrives cut, without
-// its extension, and is skipped.
-TEST_F(FormFixture, DroppedNamesAreCutTo255Characters) {
-    const std::size_t folder = Path("").size();
-    const std::string fits = Put(std::string(255 - folder - 4, 'a') + ".jpg", ExifJpeg());
-    const std::string cut = Put(std::string(256 - folder - 4, 'b') + ".jpg", ExifJpeg());
-    ASSERT_EQ(fits.size(), 255u);
+// A dropped name is taken whole, however long: three folders of 80 Chinese characters make a
+// path far past 255 characters (and past MAX_PATH on Windows).
+TEST_F(FormFixture, LongDroppedPathIsTakenWhole) {
+    const std::string folder = [] {
+        std::string name;
+        for (int i = 0; i < 80; ++i) {
+            name += "照";
+        }
+        return name;
+    }();
+    std::string relative;
+    for (int level = 0; level < 3; ++level) {
+        relative += folder + "/";
+        MakeFolder(Path(relative.substr(0, relative.size() - 1)));
+    }
+    const std::string photo = Put(relative + "片.jpg", ExifJpeg());
 
-    EXPECT_TRUE(Drop({cut, fits}, &List()));
-    EXPECT_EQ(List().Count(), 1);
-    EXPECT_EQ(Folders(), std::vector<std::string>{Path("")});
-    EXPECT_EQ(Captions()[0].size(), 255 - folder);
+    EXPECT_TRUE(Drop({photo}, &List()));
+    EXPECT_EQ(Captions(), std::vector<std::string>{"片.jpg"});
+    EXPECT_EQ(Folders(), std::vector<std::string>{Path(relative)});
+    EXPECT_EQ(Statuses(), std::vector<std::string>{"发现隐私数据"});
+    RemoveExif();
+    EXPECT_EQ(Statuses(), std::vector<std::string>{"不含隐私数据"});
+    EXPECT_EQ(ReadFile(photo).size(), ExifJpeg().size() - (kExifLength + 2));
 }
 
 TEST_F(FormFixture, AfterClosingDropsTakeNothing) {

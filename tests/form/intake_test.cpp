@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "engine/file_stream.h"
 #include "form_fixture.h"
 #include "support/jpeg_fixture.h"
@@ -112,11 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"folder.jpg", "missing.jpg", "ok.jpg"},
                    {{"ok.jpg", kNotFound, ""}},
                    "Velmora---共1个文件，其中0个发现隐私信息"},
-        // Where file names are case-sensitive, PHOTO.JPG is a file of its own; its path differs
-        // from Photo.jpg in letter case only, so it counts as listed already.
-        IntakeCase{"SamePathInAnotherLetterCase",
-                   {{"Photo.jpg", ExifJpeg()}, {"PHOTO.JPG", ExifJpeg()}},
-                   {"Photo.jpg", "PHOTO.JPG", "Photo.jpg", "photo.JPG"},
+        IntakeCase{"SamePathTwice",
+                   {{"Photo.jpg", ExifJpeg()}},
+                   {"Photo.jpg", "Photo.jpg"},
                    {{"Photo.jpg", kFound, ""}},
                    "Velmora---共1个文件，其中1个发现隐私信息"},
         // Only the text of a path is compared.
@@ -174,41 +168,57 @@ TEST_F(FormFixture, UnopenablePhotoEndsTheSelectionSilently) {
     EXPECT_EQ(Window().Caption(), Title(3, 2));
 }
 
-// Code page 936 names: a trail byte 0x5C is no separator, and keys lower every byte in A-Z, a
-// trail byte too.
-class CodePage936Intake : public FormFixture {
-  protected:
-    void SetUp() override {
-#ifdef _WIN32
-        if (::GetACP() != 936) {
-            GTEST_SKIP() << "names in code page 936 need it as the ANSI code page";
-        }
-#endif
-        platform_.SetCodePage(fake::CodePage::Cp936);
-        platform_.SetPathDelimiters(std::string("\\") + Separator());
+// Names in any script, in a Chinese-named folder: each row has the exact name and folder, and
+// clearing finds every photo again from them.
+TEST_F(FormFixture, NamesInEveryScriptListedExactlyAndCleared) {
+    MakeFolder(Path("照片"));
+    const std::vector<std::string> names = {"普通照片.jpg", "淺水灣.jpg",   "사진.jpg",
+                                            "😀.jpg",        "Köln_São.jpg", "plain.JPG"};
+    std::vector<std::string> paths;
+    for (const std::string& name : names) {
+        paths.push_back(Put("照片/" + name, ExifJpeg()));
     }
+    Select(paths);
+    EXPECT_EQ(Captions(), names);
+    EXPECT_EQ(Folders(), std::vector<std::string>(names.size(), Path("照片/")));
+    EXPECT_EQ(Statuses(), std::vector<std::string>(names.size(), kFound));
+
+    RemoveExif();
+    EXPECT_EQ(Statuses(), std::vector<std::string>(names.size(), kNotFound));
+    for (const std::string& path : paths) {
+        EXPECT_EQ(ReadFile(path).size(), ExifJpeg().size() - (kExifLength + 2)) << path;
+    }
+    EXPECT_EQ(Window().Caption(), Title(6, 0));
+}
+
+struct LetterCase {
+    const char* name;
+    bool ignore_case;  // the platform's rule for names
+    std::vector<std::string> captions;
 };
 
-TEST_F(CodePage936Intake, TrailByteBackslashIsPartOfTheName) {
-    const std::string jou = "\x81\x5C";  // 乗
-    MakeFolder(Path(jou));
-    Select({Put(jou + ".jpg", ExifJpeg()), Put(jou + "/" + jou + "x.jpg", PlainJpeg())});
-    ASSERT_EQ(List().Count(), 2);
-
-    EXPECT_EQ(Captions(), (std::vector<std::string>{jou + ".jpg", jou + "x.jpg"}));
-    EXPECT_EQ(Folders(), (std::vector<std::string>{Path(""), Path(jou + "/")}));
-    EXPECT_EQ(Statuses(), (std::vector<std::string>{kFound, kNotFound}));
-
-    RemoveExif();  // the row's path is put together again from folder and name
-    EXPECT_EQ(ReadFile(Path(jou + ".jpg")).size(), ExifJpeg().size() - (kExifLength + 2));
+void PrintTo(const LetterCase& value, std::ostream* out) {
+    *out << value.name;
 }
 
-TEST_F(CodePage936Intake, TrailByteInAToZIsLoweredInTheKey) {
-    const std::string upper_trail = "\x81\x41";  // 丄
-    const std::string lower_trail = "\x81\x61";  // 乤, the same key once lowered
-    Select({Put(upper_trail + ".jpg", ExifJpeg()), Put(lower_trail + ".jpg", ExifJpeg())});
-    EXPECT_EQ(Captions(), std::vector<std::string>{upper_trail + ".jpg"});
+class LetterCaseTable : public FormFixture, public testing::WithParamInterface<LetterCase> {};
+
+// Where the system ignores the letter case of names (Windows), a path in another letter case is
+// listed already; where names are bytes (Linux), it is a file of its own. Only ASCII letters are
+// folded: 丄 and 乤, whose code page 936 bytes differ only as A and a do, are two photos.
+TEST_P(LetterCaseTable, SecondNameListedUnlessTheSystemTakesItForTheFirst) {
+    platform_.SetNamesIgnoreAsciiCase(GetParam().ignore_case);
+    Select({Put("IMG_1.JPG", ExifJpeg()), Put("img_1.jpg", ExifJpeg()), Put("丄.jpg", ExifJpeg()),
+            Put("乤.jpg", ExifJpeg())});
+    EXPECT_EQ(Captions(), GetParam().captions);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Platforms, LetterCaseTable,
+    testing::Values(LetterCase{"IgnoredOnWindows", true, {"IMG_1.JPG", "丄.jpg", "乤.jpg"}},
+                    LetterCase{
+                        "KeptOnLinux", false, {"IMG_1.JPG", "img_1.jpg", "丄.jpg", "乤.jpg"}}),
+    RowName());
 
 }  // namespace
 }  // namespace velmora::test

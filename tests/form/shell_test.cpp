@@ -2,6 +2,7 @@
 
 #include "engine/file_stream.h"
 #include "fake/fake_platform.h"
+#include "form/error_box.h"
 #include "form/run_velmora.h"
 #include "form_fixture.h"
 #include "support/param_name.h"
@@ -127,7 +128,7 @@ TEST(RunVelmora, RunsTheWindowUntilItCloses) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(platform.AppFake().RunCalls(), 1);
     ASSERT_EQ(platform.AppFake().ErrorBoxes().size(), 1u);
-    EXPECT_EQ(platform.AppFake().ErrorBoxes()[0].text, error_text + ".");
+    EXPECT_EQ(platform.AppFake().ErrorBoxes()[0].text, ErrorBoxText(error_text));
     EXPECT_EQ(platform.AppFake().ErrorBoxes()[0].caption, "Velmora");
     ASSERT_EQ(platform.ShellFake().OpenedAddresses().size(), 1u);
     EXPECT_EQ(platform.ShellFake().OpenedAddresses()[0].address, kClosingPage);

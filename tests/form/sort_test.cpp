@@ -25,7 +25,7 @@ TEST_F(FormFixture, ClicksAlternateTheDirectionAcrossColumns) {
     List().ClickColumn(2);
     EXPECT_EQ(Folders(), (std::vector<std::string>{Path("y/"), Path("x/"), Path("x/")}));
 
-    List().ClickColumn(1);  // the status texts' bytes: 不 (E4 B8 8D) before 发 (E5 8F 91)
+    List().ClickColumn(1);  // the status texts' code page 936 bytes: 不 (B2BB) before 发 (B7A2)
     EXPECT_EQ(Statuses(),
               (std::vector<std::string>{"不含隐私数据", "不含隐私数据", "发现隐私数据"}));
     EXPECT_FALSE(SortAscending);
@@ -77,20 +77,45 @@ TEST_P(CompareTable, AscendingAndDescending) {
     EXPECT_EQ(Sign(PicListCompare(item1, item2, GetParam().column)), -GetParam().sign);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CompareTable,
-                         testing::Values(
-                             // The fold is to upper case: "\" and "_" sort after every letter.
-                             CompareCase{"BackslashAfterLetters", 2, "C:\\AB\\", "C:\\A\\", -1},
-                             CompareCase{"UnderscoreAfterLetters", 0, "a_.jpg", "az.jpg", 1},
-                             CompareCase{"LetterCaseOnly", 0, "Photo.JPG", "pHOTO.jpg", 0},
-                             CompareCase{"ShorterPrefixFirst", 0, "a.jp", "a.jpg", -1},
-                             CompareCase{"Equal", 1, "发现隐私数据", "发现隐私数据", 0},
-                             // Bytes compare unsigned: a double-byte character sorts after ASCII.
-                             CompareCase{"CodePageBytesAfterAscii", 0, "\xB0\xA1.jpg", "z.jpg", 1},
-                             CompareCase{"CodePageBytes", 0, "\xB0\xA1.jpg", "\xB0\xA2.jpg", -1},
-                             // The fold goes byte by byte, a trail byte included.
-                             CompareCase{"TrailBytesFoldedToo", 0, "\x81\x41", "\x81\x61", 0}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CompareTable,
+    testing::Values(
+        // The fold is to upper case: "\\" and "_" sort after every letter.
+        CompareCase{"BackslashAfterLetters", 2, "C:\\AB\\", "C:\\A\\", -1},
+        CompareCase{"UnderscoreAfterLetters", 0, "a_.jpg", "az.jpg", 1},
+        CompareCase{"LetterCaseOnly", 0, "Photo.JPG", "pHOTO.jpg", 0},
+        CompareCase{"ShorterPrefixFirst", 0, "a.jp", "a.jpg", -1},
+        CompareCase{"Equal", 1, "发现隐私数据", "发现隐私数据", 0},
+        // Characters code page 936 writes compare by its bytes, unsigned: after ASCII, common
+        // characters in pinyin order (北 B1B1 before 上 C9CF, 啊 B0A1 before 阿 B0A2).
+        CompareCase{"CodePageBytesAfterAscii", 0, "啊.jpg", "z.jpg", 1},
+        CompareCase{"CodePageBytes", 0, "啊.jpg", "阿.jpg", -1},
+        CompareCase{"PinyinOrder", 2, "C:\\北京\\", "C:\\上海\\", -1},
+        // The fold goes byte by byte, a trail byte included: 丄 8141 and 乤 8161.
+        CompareCase{"TrailBytesFoldedToo", 0, "丄.jpg", "乤.jpg", 0},
+        // The euro sign is the single byte 0x80: after ASCII, before every two-byte character.
+        CompareCase{"EuroSignOneByte", 0, "€.jpg", "啊.jpg", -1},
+        // Characters code page 936 cannot write come after all it can (齄 F7FE is its last
+        // character, U+F8F5 its byte 0xFF), among themselves by code point.
+        CompareCase{"KoreanAfterLastCodePageCharacter", 0, "사진.jpg", "齄.jpg", 1},
+        CompareCase{"KoreanAfterByteFF", 0, "사진.jpg", "\uF8F5\uF8F5.jpg", 1},
+        CompareCase{"UnwritableAccentAfterAscii", 0, "Köln.jpg", "Ko.jpg", 1},
+        CompareCase{"WritableAccentIsCodePage", 0, "é.jpg", "啊.jpg", -1},  // é A8A6
+        CompareCase{"ByCodePoint", 0, "가.jpg", "😀.jpg", -1},
+        CompareCase{"SameUnwritableCharacter", 0, "😀a.jpg", "😀A.jpg", 0},
+        // Bytes that are no UTF-8 (a Linux name in another encoding) come after every
+        // character, by value; a surrogate on its own (a Windows name) is a character.
+        CompareCase{"StrayByteAfterEmoji", 0, "\xE9.jpg", "😀.jpg", 1},
+        CompareCase{"StrayBytesByValue", 0, "\xFE.jpg", "\xFF.jpg", -1},
+        CompareCase{"CutCharacterIsStrayBytes", 0, "\xE7\x85.jpg", "\xF0\x9F\x98\x80.jpg", 1},
+        CompareCase{"LoneSurrogateByCodePoint", 0, "\xED\xA0\x80.jpg", "\uFFFD.jpg", -1},
+        // The texts share two bytes, which are the start of 照 (D5D5) in one and stray bytes,
+        // after every character, in the other.
+        CompareCase{"CharacterBegunBeforeTheDifference", 0,
+                    "\xE7\x85"
+                    "A",
+                    "照", 1}),
+    RowName());
 
 }  // namespace
 }  // namespace velmora::test

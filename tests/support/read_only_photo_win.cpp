@@ -2,6 +2,7 @@
 
 #include "support/jpeg_fixture.h"
 #include "support/read_only_photo.h"
+#include "support/wide_text_win.h"
 
 namespace velmora::test {
 
@@ -12,26 +13,24 @@ namespace {
 bool RunChattr(const std::string& path, const char* flag) {
     using UnixName = char*(CDECL*)(LPCWSTR);
     const auto unix_name = reinterpret_cast<UnixName>(reinterpret_cast<void*>(
-        ::GetProcAddress(::GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
     if (unix_name == nullptr) {
         return false;
     }
-    wchar_t wide[MAX_PATH];
-    if (::MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH) == 0) {
-        return false;
-    }
-    char* unix_path = unix_name(wide);
+    char* unix_path = unix_name(Wide(path).c_str());
     if (unix_path == nullptr) {
         return false;
     }
     std::string command = std::string("/usr/bin/chattr ") + flag + " \"" + unix_path + "\"";
     ::HeapFree(::GetProcessHeap(), 0, unix_path);
 
-    STARTUPINFOA startup{};
+    // The Unix name is in the Unix locale's encoding, UTF-8.
+    std::wstring wide_command = Wide(command);
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &process)) {
+    if (!::CreateProcessW(nullptr, wide_command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &process)) {
         return false;
     }
     // Wine starts a Unix program without a handle that can be waited for; callers watch for
@@ -42,8 +41,9 @@ bool RunChattr(const std::string& path, const char* flag) {
 }
 
 bool Writable(const std::string& path) {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE file =
+        ::CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -67,7 +67,7 @@ bool WaitUntilWritable(const std::string& path, bool writable) {
 ReadOnlyPhoto::ReadOnlyPhoto(const TempDir& dir) {
     const std::string path = dir / "read-only.jpg";
     WriteFile(path, ExifPhoto());
-    ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+    ::SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_READONLY);
     if (!Writable(path) || (RunChattr(path, "+i") && WaitUntilWritable(path, false))) {
         path_ = path;
     }
@@ -78,7 +78,7 @@ ReadOnlyPhoto::~ReadOnlyPhoto() {
         if (RunChattr(path_, "-i")) {
             WaitUntilWritable(path_, true);
         }
-        ::SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        ::SetFileAttributesW(Wide(path_).c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
 

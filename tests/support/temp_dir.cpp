@@ -11,14 +11,14 @@ std::string TempDir::operator/(const std::string& name) const {
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(OpenFile(path, "wb"), &std::fclose);
     if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
         throw std::runtime_error("cannot write " + path);
     }
 }
 
 std::string ReadFile(const std::string& path) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(OpenFile(path, "rb"), &std::fclose);
     if (!file) {
         throw std::runtime_error("cannot read " + path);
     }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace velmora::test {
 
 // A fresh folder for one test, removed with everything in it when the test ends. Paths are
-// narrow strings in the platform's encoding, as the program itself uses them.
+// narrow strings, UTF-8 on every platform, as the program itself uses them.
 class TempDir {
   public:
     TempDir();
@@ -22,6 +23,7 @@ class TempDir {
 };
 
 // Whole-file helpers for fixtures.
+std::FILE* OpenFile(const std::string& path, const char* mode);  // fopen for UTF-8 paths
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 bool FileExists(const std::string& path);

@@ -1,48 +1,58 @@
 #include <windows.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "support/temp_dir.h"
+#include "support/wide_text_win.h"
 
 namespace velmora::test {
 
 namespace {
 
-void RemoveTree(const std::string& path) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = ::FindFirstFileA((path + "\\*").c_str(), &found);
+void RemoveTree(const std::wstring& path) {
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
-            const std::string name = found.cFileName;
-            if (name == "." || name == "..") {
+            const std::wstring name = found.cFileName;
+            if (name == L"." || name == L"..") {
                 continue;
             }
-            const std::string child = path + "\\" + name;
+            const std::wstring child = path + L"\\" + name;
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
                 RemoveTree(child);
             } else {
-                ::SetFileAttributesA(child.c_str(), FILE_ATTRIBUTE_NORMAL);
-                ::DeleteFileA(child.c_str());
+                ::SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+                ::DeleteFileW(child.c_str());
             }
-        } while (::FindNextFileA(search, &found));
+        } while (::FindNextFileW(search, &found));
         ::FindClose(search);
     }
-    ::RemoveDirectoryA(path.c_str());
+    ::RemoveDirectoryW(path.c_str());
+}
+
+// The system's name of a path; a long one of the tests' full paths through "\\?\", as the
+// program opens it.
+std::wstring NativePath(const std::string& path) {
+    const std::wstring wide = Wide(path);
+    return wide.size() >= MAX_PATH - 12 && wide.size() > 2 && wide[1] == L':' ? L"\\\\?\\" + wide
+                                                                              : wide;
 }
 
 }  // namespace
 
 TempDir::TempDir() {
-    char base[MAX_PATH + 1];
-    const DWORD length = ::GetTempPathA(sizeof base, base);
+    wchar_t base[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, base);
     if (length == 0 || length > MAX_PATH) {
         throw std::runtime_error("no temporary folder");
     }
     static unsigned counter = 0;
     for (;;) {
-        path_ = std::string(base) + "velmora-test-" + std::to_string(::GetCurrentProcessId()) +
-                "-" + std::to_string(++counter);
-        if (::CreateDirectoryA(path_.c_str(), nullptr)) {
+        path_ = Utf8(base) + "velmora-test-" + std::to_string(::GetCurrentProcessId()) + "-" +
+                std::to_string(++counter);
+        if (::CreateDirectoryW(Wide(path_).c_str(), nullptr)) {
             return;
         }
         if (::GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -52,15 +62,20 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
-    RemoveTree(path_);
+    // Through "\\?\", so that folders deeper than MAX_PATH go too.
+    RemoveTree(L"\\\\?\\" + Wide(path_));
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode) {
+    return ::_wfopen(NativePath(path).c_str(), Wide(mode).c_str());
 }
 
 bool FileExists(const std::string& path) {
-    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return ::GetFileAttributesW(NativePath(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 void MakeFolder(const std::string& path) {
-    if (!::CreateDirectoryA(path.c_str(), nullptr)) {
+    if (!::CreateDirectoryW(NativePath(path).c_str(), nullptr)) {
         throw std::runtime_error("cannot make " + path);
     }
 }

@@ -128,12 +128,16 @@ void BenchStrip(const WinPhotoSet& photos, int rounds, const char* title, double
 }
 
 std::string TempFolder() {
-    char buffer[MAX_PATH + 1];
-    const DWORD length = ::GetTempPathA(sizeof buffer, buffer);
+    wchar_t buffer[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, buffer);
     if (length == 0 || length > MAX_PATH) {
         Fail("no temporary folder");
     }
-    std::string folder(buffer, length);
+    const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), nullptr,
+                                            0, nullptr, nullptr);
+    std::string folder(static_cast<std::size_t>(bytes), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), folder.data(), bytes,
+                          nullptr, nullptr);
     if (!folder.empty() && folder.back() == '\\') {
         folder.pop_back();
     }

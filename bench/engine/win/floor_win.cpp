@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "engine/wide_path.h"
+
 namespace velmora::bench {
 
 namespace {
@@ -18,10 +20,11 @@ namespace {
 }
 
 HANDLE Open(const std::string& path, const WinFloorCalls& calls) {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+    // The path in UTF-16 as the engine makes it: a program that holds UTF-8 must.
+    HANDLE file = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        Fail("CreateFileA", path);
+        Fail("CreateFileW", path);
     }
     if (calls.safety && ::GetFileType(file) != FILE_TYPE_DISK) {
         Fail("GetFileType", path);
@@ -31,16 +34,16 @@ HANDLE Open(const std::string& path, const WinFloorCalls& calls) {
 
 // The free room on the photo's volume, asked as the engine asks it: the folder by full path.
 void CheckRoom(const std::string& path, std::size_t needed) {
-    char full[MAX_PATH * 2];
-    char* name = nullptr;
-    const DWORD length = ::GetFullPathNameA(path.c_str(), sizeof full, full, &name);
-    if (length == 0 || length >= sizeof full || name == nullptr) {
-        Fail("GetFullPathNameA", path);
+    wchar_t full[MAX_PATH * 2];
+    wchar_t* name = nullptr;
+    const DWORD length = ::GetFullPathNameW(WidePath(path).c_str(), MAX_PATH * 2, full, &name);
+    if (length == 0 || length >= MAX_PATH * 2 || name == nullptr) {
+        Fail("GetFullPathNameW", path);
     }
-    *name = '\0';
+    *name = L'\0';
     ULARGE_INTEGER available{};
-    if (!::GetDiskFreeSpaceExA(full, &available, nullptr, nullptr) || available.QuadPart < needed) {
-        Fail("GetDiskFreeSpaceExA", path);
+    if (!::GetDiskFreeSpaceExW(full, &available, nullptr, nullptr) || available.QuadPart < needed) {
+        Fail("GetDiskFreeSpaceExW", path);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/wide_path.h"
+
 namespace velmora::bench {
 
 namespace {
@@ -32,7 +34,7 @@ std::string PhotoBytes(std::size_t size, std::size_t exif_payload) {
 }
 
 void WriteWhole(const std::string& path, const std::string& bytes, DWORD disposition) {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, disposition,
+    HANDLE file = ::CreateFileW(WidePath(path).c_str(), GENERIC_WRITE, 0, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         Fail("cannot open " + path);
@@ -46,8 +48,8 @@ void WriteWhole(const std::string& path, const std::string& bytes, DWORD disposi
 }
 
 std::string ReadWhole(const std::string& path) {
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         Fail("cannot read " + path);
     }
@@ -71,7 +73,7 @@ WinPhotoSet::WinPhotoSet(const std::string& parent, const std::string& stem, int
     : bytes_(PhotoBytes(size, exif_payload)), exif_payload_(exif_payload) {
     for (unsigned n = ::GetTickCount();; ++n) {
         folder_ = parent + "\\velmora-bench-" + stem + "-" + std::to_string(n);
-        if (::CreateDirectoryA(folder_.c_str(), nullptr)) {
+        if (::CreateDirectoryW(WidePath(folder_).c_str(), nullptr)) {
             break;
         }
         if (::GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -86,9 +88,9 @@ WinPhotoSet::WinPhotoSet(const std::string& parent, const std::string& stem, int
 
 WinPhotoSet::~WinPhotoSet() {
     for (const auto& path : paths_) {
-        ::DeleteFileA(path.c_str());
+        ::DeleteFileW(WidePath(path).c_str());
     }
-    ::RemoveDirectoryA(folder_.c_str());
+    ::RemoveDirectoryW(WidePath(folder_).c_str());
 }
 
 void WinPhotoSet::Restore() const {
@@ -103,7 +105,7 @@ void WinPhotoSet::CheckStripped() const {
     const std::string expected = bytes_.substr(0, 2) + bytes_.substr(TailOffset());
     for (const auto& path : paths_) {
         WIN32_FILE_ATTRIBUTE_DATA data{};
-        if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data) ||
+        if (!::GetFileAttributesExW(WidePath(path).c_str(), GetFileExInfoStandard, &data) ||
             data.nFileSizeHigh != 0 || data.nFileSizeLow != expected.size()) {
             Fail(path + " does not have the stripped size");
         }

@@ -15,10 +15,11 @@ class ErrorBoundary {
 
     // Runs action; false when an error escaped it (it has been reported).
     bool Call(const std::function<void()>& action) noexcept;
+    // Hands an error to the application's error handler.
+    void Report(const std::exception& error) noexcept;
 
   private:
     void ReportCurrent() noexcept;
-    void Report(const std::exception& error) noexcept;
 
     ErrorHandler handler_;
 };

@@ -5,30 +5,26 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QUrl>
 
 #include <vector>
 
 #include "ui/qt/qt_drop.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/text.h"
+#include "ui/qt/uri_list.h"
 
 namespace ui::qt {
 
 namespace {
 
-std::vector<std::string> LocalFiles(const QMimeData* data) {
-    std::vector<std::string> names;
+// The dropped files as the bytes of their names: read from the drop's own text/uri-list, since
+// Qt's URLs turn a name that is no valid UTF-8 into another name.
+std::vector<std::string> DroppedFiles(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls()) {
-        return names;
+        return {};
     }
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile()) {
-            const QByteArray name = QFile::encodeName(url.toLocalFile());
-            names.emplace_back(name.constData(), static_cast<std::size_t>(name.size()));
-        }
-    }
-    return names;
+    const QByteArray list = data->data(QStringLiteral("text/uri-list"));
+    return LocalFiles(std::string(list.constData(), static_cast<std::size_t>(list.size())));
 }
 
 }  // namespace
@@ -102,7 +98,7 @@ void QtApplication::Dropped(QObject* target, QEvent* event) {
     drop_event->acceptProposedAction();
     QMetaObject::invokeMethod(
         this,
-        [this, where = QPointer<QObject>(target), names = LocalFiles(drop_event->mimeData())] {
+        [this, where = QPointer<QObject>(target), names = DroppedFiles(drop_event->mimeData())] {
             Deliver(where, names);
         },
         Qt::QueuedConnection);

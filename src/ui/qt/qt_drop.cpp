@@ -2,7 +2,7 @@
 
 namespace ui::qt {
 
-std::string QtDrop::Name(unsigned index, unsigned /*buffer_size*/) {
+std::string QtDrop::Name(unsigned index) {
     return index < names_.size() ? names_[index] : std::string();
 }
 

@@ -7,14 +7,14 @@
 
 namespace ui::qt {
 
-// The local files of one drop, in the order the drag source listed them. Names are whole: the
-// buffer size of Name is a limit of the Windows interface, not of Linux file names.
+// The local files of one drop, in the order the drag source listed them, as the bytes of their
+// names.
 class QtDrop : public Drop {
   public:
     explicit QtDrop(std::vector<std::string> names) : names_(std::move(names)) {}
 
     unsigned Count() override { return static_cast<unsigned>(names_.size()); }
-    std::string Name(unsigned index, unsigned buffer_size) override;
+    std::string Name(unsigned index) override;
     void Finish() override { finished_ = true; }
     bool Finished() const { return finished_; }
 

@@ -57,7 +57,8 @@ QtForm::QtForm(const FormLayout& layout, ErrorBoundary& errors, DropTargets& dro
         list_views_[list.name] = std::move(view);
     }
     for (const OpenDialogLayout& dialog : layout.open_dialogs) {
-        open_dialogs_[dialog.name] = std::make_unique<QtOpenPictureDialog>(&widget, dialog);
+        open_dialogs_[dialog.name] =
+            std::make_unique<QtOpenPictureDialog>(&widget, dialog, errors_);
     }
     SetTabOrder(layout);
 }

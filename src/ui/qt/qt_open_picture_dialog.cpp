@@ -14,7 +14,11 @@
 
 #include <algorithm>
 
+#include <stdexcept>
+
+#include "ui/qt/exact_path.h"
 #include "ui/qt/name_filters.h"
+#include "ui/qt/text.h"
 
 namespace ui::qt {
 
@@ -90,10 +94,40 @@ void OpenWideEnough(QFileDialog& dialog) {
     }
 }
 
+// Qt's dialog confirms only names that exist as their text reads. A name that is no UTF-8 (shown
+// with U+FFFD) exists under its bytes only: such names are confirmed without Qt's check, which
+// would call them missing, and Execute finds them by their bytes or names them.
+class FileDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+  protected:
+    void accept() override {
+        bool undecodable = false;
+        for (const QString& file : selectedFiles()) {
+            const QFileInfo info(file);
+            if (info.exists() && !info.isDir()) {
+                continue;
+            }
+            if (info.exists() || !file.contains(QChar::ReplacementCharacter)) {
+                QFileDialog::accept();  // a folder to open, or a name that is missing
+                return;
+            }
+            undecodable = true;
+        }
+        if (undecodable) {
+            QDialog::accept();
+        } else {
+            QFileDialog::accept();
+        }
+    }
+};
+
 }  // namespace
 
-QtOpenPictureDialog::QtOpenPictureDialog(QWidget* owner, const OpenDialogLayout& layout)
-    : owner_(owner), layout_(layout) {}
+QtOpenPictureDialog::QtOpenPictureDialog(QWidget* owner, const OpenDialogLayout& layout,
+                                         ErrorBoundary& errors)
+    : owner_(owner), layout_(layout), errors_(errors) {}
 
 QtOpenPictureDialog::~QtOpenPictureDialog() {
     if (owner_ != nullptr) {
@@ -102,7 +136,7 @@ QtOpenPictureDialog::~QtOpenPictureDialog() {
 }
 
 void QtOpenPictureDialog::Build() {
-    dialog_ = new QFileDialog(owner_);
+    dialog_ = new FileDialog(owner_);
     dialog_->setObjectName(QString::fromStdString(layout_.name));
     dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
     dialog_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -134,9 +168,20 @@ bool QtOpenPictureDialog::Execute() {
         return false;
     }
     files_.clear();
+    std::string unknown;
     for (const QString& path : dialog_->selectedFiles()) {
-        const QByteArray name = QFile::encodeName(path);
-        files_.emplace_back(name.constData(), static_cast<std::size_t>(name.size()));
+        if (const std::optional<std::string> exact = ExactPath(path)) {
+            files_.push_back(*exact);
+        } else {
+            unknown += "\n\"" + ToStdString(path) + "\"";
+        }
+    }
+    if (!unknown.empty()) {
+        errors_.Report(std::runtime_error(
+            "无法准确找到以下照片（名字不是 UTF-8 编码的文件在对话框里只能按显示的名字查找，"
+            "而这个名字找不到或对应不止一个文件），未作任何改动；请把照片从文件夹直接拖到列表"
+            "里：" +
+            unknown));
     }
     return true;
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-
 #include "ui/platform.h"
 #include "ui/qt/qt_application.h"
 #include "ui/qt/qt_shell.h"
@@ -10,15 +7,15 @@
 namespace ui::qt {
 
 // The Linux front end on Qt Widgets. A QApplication must exist before it is made and outlive it.
-// Narrow strings are UTF-8 and "/" separates folders.
+// Narrow strings are UTF-8, a path is the bytes of the system's name, and "/" separates folders.
 class QtPlatform : public Platform {
   public:
     QtPlatform() = default;
 
     Application& App() override { return application_; }
     Shell& SystemShell() override { return shell_; }
-    std::size_t CharLength(const std::string& text, std::size_t pos) const override;
     bool IsPathDelimiter(char c) const override { return c == '/'; }
+    bool NamesIgnoreAsciiCase() const override { return false; }
 
     QtApplication& QtApp() { return application_; }
 

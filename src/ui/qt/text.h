@@ -7,9 +7,9 @@
 
 namespace ui::qt {
 
-// Narrow strings of the Linux program are UTF-8, as are Qt's conversions of file names under a
-// UTF-8 locale. Paths go through QFile's name codec so that a name that is not valid UTF-8 keeps
-// its bytes on the way back.
+// Narrow strings of the Linux program are UTF-8. A file name that is no valid UTF-8 is shown
+// with U+FFFD for the bytes that are not; the program keeps and opens it by its bytes, never by
+// this text.
 inline QString ToQString(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

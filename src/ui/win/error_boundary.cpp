@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
+
+#include "ui/win/wide_text.h"
 
 namespace ui::win {
 
@@ -11,7 +14,14 @@ void ShowStopBox(const char* text, const char* caption) noexcept {
     // another program was in front (a drop from the file manager), disabling all our windows.
     HWND owner = ::GetActiveWindow();
     const UINT flags = MB_OK | MB_ICONSTOP | (owner == nullptr ? MB_TASKMODAL : 0);
-    ::MessageBoxA(owner, text, caption, flags);
+    try {
+        const std::wstring wide_text = Widen(text);
+        const std::wstring wide_caption = caption != nullptr ? Widen(caption) : std::wstring();
+        ::MessageBoxW(owner, wide_text.c_str(), caption != nullptr ? wide_caption.c_str() : nullptr,
+                      flags);
+    } catch (...) {
+        // No memory for the texts: the box cannot be shown.
+    }
 }
 
 bool ErrorBoundary::Call(const std::function<void()>& action) noexcept {

@@ -15,9 +15,9 @@ class ListViewControl : public NativeWindow {
   public:
     using NativeWindow::NativeWindow;
 
-    int InsertColumn(int index, const LVCOLUMNA& column) const {
+    int InsertColumn(int index, const LVCOLUMNW& column) const {
         return static_cast<int>(
-            SendMsg(LVM_INSERTCOLUMNA, static_cast<WPARAM>(index), ToParam(&column)));
+            SendMsg(LVM_INSERTCOLUMNW, static_cast<WPARAM>(index), ToParam(&column)));
     }
     int ColumnWidth(int index) const {
         return static_cast<int>(SendMsg(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(index)));
@@ -34,17 +34,17 @@ class ListViewControl : public NativeWindow {
     HIMAGELIST ImageList(int which) const {
         return reinterpret_cast<HIMAGELIST>(SendMsg(LVM_GETIMAGELIST, static_cast<WPARAM>(which)));
     }
-    int InsertItem(const LVITEMA& item) const {
-        return static_cast<int>(SendMsg(LVM_INSERTITEMA, 0, ToParam(&item)));
+    int InsertItem(const LVITEMW& item) const {
+        return static_cast<int>(SendMsg(LVM_INSERTITEMW, 0, ToParam(&item)));
     }
-    bool SetItem(const LVITEMA& item) const {
-        return SendMsg(LVM_SETITEMA, 0, ToParam(&item)) != FALSE;
+    bool SetItem(const LVITEMW& item) const {
+        return SendMsg(LVM_SETITEMW, 0, ToParam(&item)) != FALSE;
     }
-    bool SetItemText(int index, const LVITEMA& item) const {
-        return SendMsg(LVM_SETITEMTEXTA, static_cast<WPARAM>(index), ToParam(&item)) != FALSE;
+    bool SetItemText(int index, const LVITEMW& item) const {
+        return SendMsg(LVM_SETITEMTEXTW, static_cast<WPARAM>(index), ToParam(&item)) != FALSE;
     }
-    bool GetItem(LVITEMA& item) const {
-        return SendMsg(LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)) != FALSE;
+    bool GetItem(LVITEMW& item) const {
+        return SendMsg(LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)) != FALSE;
     }
     int ItemCount() const { return static_cast<int>(SendMsg(LVM_GETITEMCOUNT)); }
     bool DeleteAllItems() const { return SendMsg(LVM_DELETEALLITEMS) != FALSE; }

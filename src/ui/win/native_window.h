@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "ui/win/wide_text.h"
+
 namespace ui::win {
 
 // A thin wrapper of a window handle: one line per system call, nothing owned.
@@ -19,12 +21,12 @@ class NativeWindow {
     bool Exists() const { return window_ != nullptr && ::IsWindow(window_) != FALSE; }
 
     LRESULT SendMsg(UINT message, WPARAM w = 0, LPARAM l = 0) const {
-        return ::SendMessageA(window_, message, w, l);
+        return ::SendMessageW(window_, message, w, l);
     }
     bool PostMsg(UINT message, WPARAM w = 0, LPARAM l = 0) const {
-        return ::PostMessageA(window_, message, w, l) != FALSE;
+        return ::PostMessageW(window_, message, w, l) != FALSE;
     }
-    void SetText(const std::string& text) const { ::SetWindowTextA(window_, text.c_str()); }
+    void SetText(const std::string& text) const { ::SetWindowTextW(window_, Widen(text).c_str()); }
     std::string Text() const;
     void SetFont(HFONT font, bool redraw = true) const {
         SendMsg(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw ? TRUE : FALSE);
@@ -33,8 +35,8 @@ class NativeWindow {
     void Update() const { ::UpdateWindow(window_); }
     void Invalidate() const { ::InvalidateRect(window_, nullptr, TRUE); }
     void Destroy() const { ::DestroyWindow(window_); }
-    LONG_PTR UserData() const { return ::GetWindowLongPtrA(window_, GWLP_USERDATA); }
-    void SetUserData(LONG_PTR data) const { ::SetWindowLongPtrA(window_, GWLP_USERDATA, data); }
+    LONG_PTR UserData() const { return ::GetWindowLongPtrW(window_, GWLP_USERDATA); }
+    void SetUserData(LONG_PTR data) const { ::SetWindowLongPtrW(window_, GWLP_USERDATA, data); }
     void AcceptFiles() const { ::DragAcceptFiles(window_, TRUE); }
 
   private:

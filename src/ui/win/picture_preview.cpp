@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/jpeg_head.h"
+#include "ui/win/wide_text.h"
 
 namespace ui::win {
 
@@ -43,7 +44,7 @@ bool IsJpegName(const std::string& path) {
 
 std::vector<BYTE> ReadWhole(const std::string& path) {
     std::vector<BYTE> bytes;
-    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ,
+    HANDLE file = ::CreateFileW(Widen(path).c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -188,8 +189,8 @@ void PicturePreview::Draw(HDC dc, const RECT& pane) const {
     }
     const int shown_width = static_cast<int>(thumbnail_->GetWidth());
     const int shown_height = static_cast<int>(thumbnail_->GetHeight());
-    TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc, &metrics);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
     const int line = static_cast<int>(metrics.tmHeight);
     // Picture and size together are centred in the frame, the size right under the picture.
     const int inner_height = static_cast<int>(pane.bottom - pane.top) - 2 * kFrame;
@@ -201,13 +202,13 @@ void PicturePreview::Draw(HDC dc, const RECT& pane) const {
         Gdiplus::Graphics graphics(dc);
         graphics.DrawImage(thumbnail_.get(), left, top, shown_width, shown_height);
     }
-    const std::string size =
-        std::to_string(picture_size_.cx) + " x " + std::to_string(picture_size_.cy);
+    const std::wstring size =
+        std::to_wstring(picture_size_.cx) + L" x " + std::to_wstring(picture_size_.cy);
     RECT text{pane.left + kFrame, top + shown_height + 1, pane.right - kFrame,
               top + shown_height + 1 + line};
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(COLOR_BTNTEXT));
-    ::DrawTextA(dc, size.c_str(), static_cast<int>(size.size()), &text,
+    ::DrawTextW(dc, size.c_str(), static_cast<int>(size.size()), &text,
                 DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 

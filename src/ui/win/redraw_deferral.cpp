@@ -7,8 +7,8 @@ void RedrawDeferral::BeforeChange() {
         return;
     }
     suspended_ = true;
-    ::SendMessageA(control_, WM_SETREDRAW, FALSE, 0);
-    ::PostMessageA(form_, kResume, 0, reinterpret_cast<LPARAM>(control_));
+    ::SendMessageW(control_, WM_SETREDRAW, FALSE, 0);
+    ::PostMessageW(form_, kResume, 0, reinterpret_cast<LPARAM>(control_));
 }
 
 void RedrawDeferral::ResumeIfSuspended() {
@@ -16,7 +16,7 @@ void RedrawDeferral::ResumeIfSuspended() {
         return;
     }
     suspended_ = false;
-    ::SendMessageA(control_, WM_SETREDRAW, TRUE, 0);
+    ::SendMessageW(control_, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(control_, nullptr, TRUE);
 }
 

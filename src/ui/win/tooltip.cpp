@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "ui/win/wide_text.h"
+
 namespace ui::win {
 
 namespace {
@@ -14,10 +16,10 @@ constexpr int kMaxTipWidth = 600;
 }  // namespace
 
 Tooltip::Tooltip(HWND owner) : owner_(owner) {
-    window_.Attach(::CreateWindowExA(
-        WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+    window_.Attach(::CreateWindowExW(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
-        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(owner, GWLP_HINSTANCE)), nullptr));
+        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(owner, GWLP_HINSTANCE)), nullptr));
     if (window_.Handle() == nullptr) {
         throw std::runtime_error("cannot create the tooltip control");
     }
@@ -33,14 +35,15 @@ void Tooltip::Add(HWND tool, const std::string& text) {
     if (text.find('\n') != std::string::npos) {
         window_.SendMsg(TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
     }
-    TTTOOLINFOA info{};
+    std::wstring wide = Widen(text);
+    TTTOOLINFOW info{};
     // The oldest layout of the record, which every version of the control accepts.
-    info.cbSize = TTTOOLINFOA_V2_SIZE;
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
     info.uFlags = TTF_IDISHWND;
     info.hwnd = owner_;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
-    info.lpszText = const_cast<char*>(text.c_str());
-    window_.SendMsg(TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
+    info.lpszText = wide.data();
+    window_.SendMsg(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
 void Tooltip::Relay(const MSG& message) {

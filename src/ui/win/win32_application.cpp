@@ -5,18 +5,19 @@
 #include <optional>
 #include <vector>
 
+#include "ui/win/wide_text.h"
 #include "ui/win/win32_drop.h"
 #include "ui/win/win32_form.h"
 
 namespace ui::win {
 
 std::string Win32Application::ExeName() const {
-    std::vector<char> path(MAX_PATH, '\0');
+    std::vector<wchar_t> path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
-            ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+            ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
-            return std::string(path.data(), length);
+            return Narrow(path.data(), length);
         }
         path.resize(path.size() * 2);
     }
@@ -35,7 +36,7 @@ void Win32Application::Run() {
     }
     MSG message{};
     while (!terminated_) {
-        const BOOL got = ::GetMessageA(&message, nullptr, 0, 0);
+        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
         if (got == 0 || got == -1) {
             terminated_ = true;
             break;
@@ -46,7 +47,7 @@ void Win32Application::Run() {
 
 bool Win32Application::ProcessMessages() {
     MSG message{};
-    while (!terminated_ && ::PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (!terminated_ && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
             terminated_ = true;
             break;
@@ -78,9 +79,9 @@ void Win32Application::Dispatch(MSG& message) {
     if (form != nullptr) {
         form->RelayToTooltip(message);
     }
-    if (form == nullptr || !::IsDialogMessageA(root, &message)) {
+    if (form == nullptr || !::IsDialogMessageW(root, &message)) {
         ::TranslateMessage(&message);
-        ::DispatchMessageA(&message);
+        ::DispatchMessageW(&message);
     }
     // A drop on one of our windows that nobody took is released rather than leaked; our window
     // procedures never release drops themselves. Another window's procedure may have.

@@ -2,24 +2,26 @@
 
 #include <stdexcept>
 
+#include "ui/win/wide_text.h"
+
 namespace ui::win {
 
 Win32Button::Win32Button(HWND parent, int id, const ButtonLayout& layout) {
     const Bounds& at = layout.bounds;
     // BS_NOTIFY: the form learns when the button gains and loses the keyboard, and moves the
     // default frame with it.
-    window_.Attach(::CreateWindowExA(
-        0, "BUTTON", layout.caption.c_str(),
+    window_.Attach(::CreateWindowExW(
+        0, L"BUTTON", Widen(layout.caption).c_str(),
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, at.left, at.top, at.width,
         at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr));
+        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr));
     if (window_.Handle() == nullptr) {
         throw std::runtime_error("cannot create the button " + layout.name);
     }
 }
 
 void Win32Button::ShowAsDefault(bool is_default) {
-    const LONG_PTR style = ::GetWindowLongPtrA(window_.Handle(), GWL_STYLE);
+    const LONG_PTR style = ::GetWindowLongPtrW(window_.Handle(), GWL_STYLE);
     const bool shown = (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     if (shown != is_default) {
         window_.SendMsg(BM_SETSTYLE, is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);

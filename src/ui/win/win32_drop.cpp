@@ -2,20 +2,20 @@
 
 #include <vector>
 
+#include "ui/win/wide_text.h"
+
 namespace ui::win {
 
 unsigned Win32Drop::Count() {
-    return ::DragQueryFileA(drop_, 0xFFFFFFFF, nullptr, 0);
+    return ::DragQueryFileW(drop_, 0xFFFFFFFF, nullptr, 0);
 }
 
-std::string Win32Drop::Name(unsigned index, unsigned buffer_size) {
-    if (buffer_size == 0) {
-        return std::string();
-    }
-    std::vector<char> buffer(buffer_size, '\0');
-    ::DragQueryFileA(drop_, index, buffer.data(), buffer_size);
-    buffer.back() = '\0';
-    return std::string(buffer.data());
+std::string Win32Drop::Name(unsigned index) {
+    // Asked for its length first, the name is read whole.
+    const UINT length = ::DragQueryFileW(drop_, index, nullptr, 0);
+    std::vector<wchar_t> buffer(std::size_t{length} + 1, L'\0');
+    const UINT got = ::DragQueryFileW(drop_, index, buffer.data(), length + 1);
+    return Narrow(buffer.data(), got <= length ? got : length);
 }
 
 void Win32Drop::Finish() {

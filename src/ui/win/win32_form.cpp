@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ui/win/wide_text.h"
+
 namespace ui::win {
 
 namespace {
 
-constexpr char kClassName[] = "VelmoraForm";
+constexpr wchar_t kClassName[] = L"VelmoraForm";
 constexpr int kFirstListViewId = 100;
 constexpr int kFirstButtonId = 200;
 constexpr int kFirstLabelId = 300;
@@ -26,23 +28,23 @@ Component& Named(const std::map<std::string, std::unique_ptr<Component>>& compon
 }
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXA existing{};
+    WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (::GetClassInfoExA(instance, kClassName, &existing)) {
+    if (::GetClassInfoExW(instance, kClassName, &existing)) {
         return;
     }
-    WNDCLASSEXA form{};
+    WNDCLASSEXW form{};
     form.cbSize = sizeof form;
     form.lpfnWndProc = procedure;
     form.hInstance = instance;
-    form.hIcon = ::LoadIconA(instance, "MAINICON");
+    form.hIcon = ::LoadIconW(instance, L"MAINICON");
     if (form.hIcon == nullptr) {
-        form.hIcon = ::LoadIconA(nullptr, IDI_APPLICATION);
+        form.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
     }
-    form.hCursor = ::LoadCursorA(nullptr, IDC_ARROW);
+    form.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     form.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
     form.lpszClassName = kClassName;
-    if (::RegisterClassExA(&form) == 0) {
+    if (::RegisterClassExW(&form) == 0) {
         throw std::runtime_error("cannot register the form's window class");
     }
 }
@@ -81,8 +83,8 @@ void Win32Form::CreateWindowFor(HINSTANCE instance, const FormLayout& layout) {
     const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     // The procedure learns this object from the creation parameter and keeps window_ set.
-    if (::CreateWindowExA(kExStyle, kClassName, layout.caption.c_str(), kStyle, left, top, width,
-                          height, nullptr, nullptr, instance, this) == nullptr) {
+    if (::CreateWindowExW(kExStyle, kClassName, Widen(layout.caption).c_str(), kStyle, left, top,
+                          width, height, nullptr, nullptr, instance, this) == nullptr) {
         throw std::runtime_error("cannot create the window " + layout.name);
     }
     windows_.Add(window_.Handle(), *this);
@@ -191,20 +193,20 @@ void Win32Form::Show() {
 LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_NCCREATE) {
         auto* form =
-            static_cast<Win32Form*>(reinterpret_cast<const CREATESTRUCTA*>(l)->lpCreateParams);
+            static_cast<Win32Form*>(reinterpret_cast<const CREATESTRUCTW*>(l)->lpCreateParams);
         form->window_.Attach(window);
         form->window_.SetUserData(reinterpret_cast<LONG_PTR>(form));
     }
-    auto* form = reinterpret_cast<Win32Form*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* form = reinterpret_cast<Win32Form*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     if (form == nullptr) {
-        return ::DefWindowProcA(window, message, w, l);
+        return ::DefWindowProcW(window, message, w, l);
     }
     // Nothing may unwind into the system's code that called us.
     try {
         return form->Handle(message, w, l);
     } catch (...) {
         form->errors_.ReportCurrent();
-        return ::DefWindowProcA(window, message, w, l);
+        return ::DefWindowProcW(window, message, w, l);
     }
 }
 
@@ -260,7 +262,7 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         default:
             break;
     }
-    return ::DefWindowProcA(window, message, w, l);
+    return ::DefWindowProcW(window, message, w, l);
 }
 
 LRESULT Win32Form::Command(WPARAM w, LPARAM l) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "ui/win/wide_text.h"
+
 namespace ui::win {
 
 Win32Label::Win32Label(HWND parent, int id, const LabelLayout& layout, ErrorBoundary& errors)
@@ -17,23 +19,23 @@ Win32Label::Win32Label(HWND parent, int id, const LabelLayout& layout, ErrorBoun
     // SS_NOTIFY: the static takes the mouse instead of letting it through to the form.
     // One line, cut at the label's fixed width rather than wrapped into an invisible second
     // line.
-    window_.Attach(::CreateWindowExA(
-        0, "STATIC", layout.caption.c_str(),
+    window_.Attach(::CreateWindowExW(
+        0, L"STATIC", Widen(layout.caption).c_str(),
         WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, at.left, at.top,
         at.width, at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr));
+        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr));
     if (window_.Handle() == nullptr) {
         throw std::runtime_error("cannot create the label " + layout.name);
     }
     window_.SetFont(gdi_font_->Handle(), false);
     window_.SetUserData(reinterpret_cast<LONG_PTR>(this));
-    static_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+    static_procedure_ = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(
         window_.Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Win32Label::Procedure)));
 }
 
 Win32Label::~Win32Label() {
     if (window_.Exists()) {
-        ::SetWindowLongPtrA(window_.Handle(), GWLP_WNDPROC,
+        ::SetWindowLongPtrW(window_.Handle(), GWLP_WNDPROC,
                             reinterpret_cast<LONG_PTR>(static_procedure_));
         window_.SetUserData(0);
     }
@@ -64,16 +66,16 @@ HBRUSH Win32Label::Colour(HDC dc) const {
 }
 
 LRESULT CALLBACK Win32Label::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    auto* label = reinterpret_cast<Win32Label*>(::GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* label = reinterpret_cast<Win32Label*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
     if (label == nullptr) {
-        return ::DefWindowProcA(window, message, w, l);
+        return ::DefWindowProcW(window, message, w, l);
     }
     // Nothing may unwind into the system's code that called us.
     try {
         return label->Handle(message, w, l);
     } catch (...) {
         label->errors_.ReportCurrent();
-        return ::CallWindowProcA(label->static_procedure_, window, message, w, l);
+        return ::CallWindowProcW(label->static_procedure_, window, message, w, l);
     }
 }
 
@@ -91,7 +93,7 @@ LRESULT Win32Label::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         case WM_SETCURSOR:
             if (hand_cursor_) {
-                ::SetCursor(::LoadCursorA(nullptr, IDC_HAND));
+                ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
                 return TRUE;
             }
             break;
@@ -137,7 +139,7 @@ LRESULT Win32Label::Handle(UINT message, WPARAM w, LPARAM l) {
         default:
             break;
     }
-    return ::CallWindowProcA(static_procedure_, window_.Handle(), message, w, l);
+    return ::CallWindowProcW(static_procedure_, window_.Handle(), message, w, l);
 }
 
 void Win32Label::Paint(HDC dc) {
@@ -146,7 +148,7 @@ void Win32Label::Paint(HDC dc) {
     RECT client{};
     ::GetClientRect(window, &client);
     // Colours come from the parent, as for any static control.
-    auto brush = reinterpret_cast<HBRUSH>(::SendMessageA(::GetParent(window), WM_CTLCOLORSTATIC,
+    auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(::GetParent(window), WM_CTLCOLORSTATIC,
                                                          reinterpret_cast<WPARAM>(dc),
                                                          reinterpret_cast<LPARAM>(window)));
     ::FillRect(dc, &client, brush != nullptr ? brush : ::GetSysColorBrush(COLOR_BTNFACE));
@@ -154,8 +156,8 @@ void Win32Label::Paint(HDC dc) {
     // The label is as high as the font's characters. Fonts whose cell is taller than that
     // (internal leading above the characters) are shifted up by it, so that the characters
     // themselves stay inside the label; for 宋体 the shift is zero.
-    TEXTMETRICA metrics{};
-    ::GetTextMetricsA(dc, &metrics);
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
     RECT text = client;
     text.top -= metrics.tmInternalLeading;
     std::wstring caption(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');

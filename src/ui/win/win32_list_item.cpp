@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "ui/win/wide_text.h"
+
 namespace ui::win {
 
 void Win32ListItem::SetCaption(const std::string& caption) {
@@ -10,7 +12,7 @@ void Win32ListItem::SetCaption(const std::string& caption) {
 }
 
 void Win32ListItem::SetImageIndex(int index) {
-    LVITEMA item{};
+    LVITEMW item{};
     item.mask = LVIF_IMAGE;
     item.iItem = Position();
     item.iImage = index;
@@ -41,24 +43,25 @@ void Win32ListItem::CheckSubItem(int n) const {
 }
 
 int Win32ListItem::Position() {
-    LVITEMA item{};
+    LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = position_hint_;
     if (control_.GetItem(item) && item.lParam == reinterpret_cast<LPARAM>(this)) {
         return position_hint_;
     }
-    LVFINDINFOA find{};
+    LVFINDINFOW find{};
     find.flags = LVFI_PARAM;
     find.lParam = reinterpret_cast<LPARAM>(this);
     position_hint_ = static_cast<int>(
-        control_.SendMsg(LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+        control_.SendMsg(LVM_FINDITEMW, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
     return position_hint_;
 }
 
 void Win32ListItem::MirrorText(int column, const std::string& text) {
-    LVITEMA item{};
+    std::wstring wide = Widen(text);
+    LVITEMW item{};
     item.iSubItem = column;
-    item.pszText = const_cast<char*>(text.c_str());
+    item.pszText = wide.data();
     redraw_.BeforeChange();
     control_.SetItemText(Position(), item);
 }

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/win/wide_text.h"
+
 namespace ui::win {
 
 namespace {
@@ -62,10 +64,10 @@ int CALLBACK CompareRows(LPARAM row1, LPARAM row2, LPARAM context_param) {
 
 Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, bool share_images) {
     const Bounds& at = layout.bounds;
-    control_.Attach(::CreateWindowExA(
-        WS_EX_CLIENTEDGE, WC_LISTVIEWA, "", Style(layout, share_images), at.left, at.top, at.width,
+    control_.Attach(::CreateWindowExW(
+        WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", Style(layout, share_images), at.left, at.top, at.width,
         at.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr));
+        reinterpret_cast<HINSTANCE>(::GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr));
     if (control_.Handle() == nullptr) {
         throw std::runtime_error("cannot create the list view " + layout.name);
     }
@@ -74,11 +76,12 @@ Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, 
     control_.SetExtendedStyle(extended, extended);
     int index = 0;
     for (const ListColumnLayout& column : layout.columns) {
-        LVCOLUMNA native{};
+        std::wstring caption = Widen(column.caption);
+        LVCOLUMNW native{};
         native.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
         native.fmt = LVCFMT_LEFT;
         native.cx = column.width;
-        native.pszText = const_cast<char*>(column.caption.c_str());
+        native.pszText = caption.data();
         native.iSubItem = index;
         control_.InsertColumn(index++, native);
     }
@@ -87,10 +90,11 @@ Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, 
 ListItem& Win32ListView::AddItem() {
     const int position = Count();
     auto row = std::make_unique<Win32ListItem>(control_, *redraw_, position);
-    LVITEMA item{};
+    wchar_t empty[] = L"";
+    LVITEMW item{};
     item.mask = LVIF_TEXT | LVIF_PARAM | LVIF_IMAGE;
     item.iItem = position;
-    item.pszText = const_cast<char*>("");
+    item.pszText = empty;
     item.iImage = I_IMAGENONE;
     item.lParam = reinterpret_cast<LPARAM>(row.get());
     redraw_->BeforeChange();
@@ -104,7 +108,7 @@ ListItem& Win32ListView::AddItem() {
 }
 
 ListItem& Win32ListView::Item(int index) {
-    LVITEMA item{};
+    LVITEMW item{};
     item.mask = LVIF_PARAM;
     item.iItem = index;
     if (index < 0 || !control_.GetItem(item) || item.lParam == 0) {

@@ -11,14 +11,11 @@
 #include "ui/win/open_dialog_strings.h"
 #include "ui/win/picture_preview.h"
 #include "ui/win/preview_template.h"
+#include "ui/win/wide_text.h"
 
 namespace ui::win {
 
 namespace {
-
-bool IsLeadByte(unsigned char byte) {
-    return ::IsDBCSLeadByte(byte) != FALSE;
-}
 
 // Selecting many files at once changes the selection once per file, all in a row. The preview
 // follows only when the changes have paused this long.
@@ -28,63 +25,62 @@ constexpr UINT kPreviewDelayMs = 100;
 // What the hook works with while the dialog is up.
 struct HookContext {
     ErrorBoundary& errors;
-    std::vector<char>& buffer;
+    std::vector<wchar_t>& buffer;
     PicturePreview preview;
 };
 
-// The size a text the dialog reports would take, NUL included, without copying it: the dialog
-// answers the size it needs when the buffer is too small.
+// The size a text the dialog reports would take, in characters with the NUL, without copying
+// it: the dialog answers the size it needs when the buffer is too small.
 std::size_t DialogTextSize(HWND dialog, UINT message) {
-    char probe[1] = {'\0'};
-    const LRESULT size =
-        ::SendMessageA(dialog, message, sizeof probe, reinterpret_cast<LPARAM>(probe));
+    wchar_t probe[1] = {L'\0'};
+    const LRESULT size = ::SendMessageW(dialog, message, 1, reinterpret_cast<LPARAM>(probe));
     return size > 0 ? static_cast<std::size_t>(size) : 0;
 }
 
 // A text the dialog reports (folder, typed names, path). The dialog answers the size it needs,
 // NUL included, when the buffer is too small; the buffer then grows to that size.
-std::string DialogText(HWND dialog, UINT message) {
-    std::vector<char> buffer(1024, '\0');
+std::wstring DialogText(HWND dialog, UINT message) {
+    std::vector<wchar_t> buffer(1024, L'\0');
     for (;;) {
         const LRESULT length =
-            ::SendMessageA(dialog, message, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+            ::SendMessageW(dialog, message, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
         if (length <= 0) {
-            return std::string();
+            return std::wstring();
         }
         if (static_cast<std::size_t>(length) <= buffer.size()) {
-            buffer.back() = '\0';
-            return std::string(buffer.data());
+            buffer.back() = L'\0';
+            return std::wstring(buffer.data());
         }
-        buffer.assign(static_cast<std::size_t>(length), '\0');
+        buffer.assign(static_cast<std::size_t>(length), L'\0');
     }
 }
 
 // The file whose picture to show: the one selected, or the first of several.
 std::string SelectedFile(HWND dialog) {
-    const std::string typed = DialogText(dialog, CDM_GETSPEC);
-    if (typed.empty() || typed.front() != '"') {
-        return DialogText(dialog, CDM_GETFILEPATH);
+    const std::wstring typed = DialogText(dialog, CDM_GETSPEC);
+    if (typed.empty() || typed.front() != L'"') {
+        return Narrow(DialogText(dialog, CDM_GETFILEPATH));
     }
-    const std::size_t close = typed.find('"', 1);
-    const std::string name = typed.substr(1, close == std::string::npos ? close : close - 1);
-    std::string folder = DialogText(dialog, CDM_GETFOLDERPATH);
-    if (!folder.empty() && !EndsWithBackslash(folder, IsLeadByte)) {
-        folder += '\\';
+    const std::size_t close = typed.find(L'"', 1);
+    const std::wstring name = typed.substr(1, close == std::wstring::npos ? close : close - 1);
+    std::wstring folder = DialogText(dialog, CDM_GETFOLDERPATH);
+    if (!folder.empty() && folder.back() != L'\\') {
+        folder += L'\\';
     }
-    return folder + name;
+    return Narrow(folder + name);
 }
 
 // The selection is written as the folder followed by the names; the file name box holds the
 // names, quoted, so folder and box together bound what will be written. A buffer that is too
 // small is replaced before the user confirms, which the dialog allows while it notifies.
-void MakeRoomForSelection(HWND child, const OFNOTIFYA& notice, HookContext& context) {
+void MakeRoomForSelection(HWND child, const OFNOTIFYW& notice, HookContext& context) {
     HWND dialog = ::GetParent(child);
     const std::size_t needed =
         DialogTextSize(dialog, CDM_GETFOLDERPATH) + DialogTextSize(dialog, CDM_GETSPEC) + 3;
     if (needed <= context.buffer.size()) {
         return;
     }
-    context.buffer.assign(std::max(needed, context.buffer.size() * 2), '\0');
+    context.buffer.assign(std::max(needed, context.buffer.size() * 2), L'\0');
     notice.lpOFN->lpstrFile = context.buffer.data();
     notice.lpOFN->nMaxFile = static_cast<DWORD>(context.buffer.size());
 }
@@ -104,7 +100,7 @@ void ShowSelection(HWND child, HookContext& context) {
 // itself, on the dialog's thread, from the dialog's message loop.
 void CALLBACK PreviewTimer(HWND dialog, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(dialog, id);
-    auto* context = reinterpret_cast<HookContext*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* context = reinterpret_cast<HookContext*>(::GetWindowLongPtrW(dialog, DWLP_USER));
     if (context == nullptr) {
         return;
     }
@@ -136,15 +132,15 @@ DWORD Win32OpenPictureDialog::Flags() const {
 }
 
 bool Win32OpenPictureDialog::Execute() {
-    const std::string filter = DialogFilter(layout_.filter);
+    const std::wstring filter = DialogFilter(layout_.filter);
     const PreviewTemplate pane;
-    std::vector<char> buffer;
+    std::vector<wchar_t> buffer;
     HookContext context{errors_, buffer, {}};
     runs_ = 0;
     preview_decodes_ = 0;
     for (;;) {
-        buffer.assign(buffer_size_, '\0');
-        OPENFILENAMEA dialog{};
+        buffer.assign(buffer_size_, L'\0');
+        OPENFILENAMEW dialog{};
         dialog.lStructSize = sizeof dialog;
         dialog.hwndOwner = owner_;
         dialog.hInstance = pane.Handle();
@@ -156,11 +152,11 @@ bool Win32OpenPictureDialog::Execute() {
         dialog.lpfnHook = &Win32OpenPictureDialog::Hook;
         dialog.lCustData = reinterpret_cast<LPARAM>(&context);
         ++runs_;
-        const BOOL confirmed = ::GetOpenFileNameA(&dialog);
+        const BOOL confirmed = ::GetOpenFileNameW(&dialog);
         preview_decodes_ = context.preview.Decodes();
         buffer_size_ = buffer.size();
         if (confirmed) {
-            files_ = ParseSelection(buffer.data(), buffer.size(), IsLeadByte);
+            files_ = ParseSelection(buffer.data(), buffer.size());
             return true;
         }
         if (::CommDlgExtendedError() != FNERR_BUFFERTOOSMALL) {
@@ -176,11 +172,11 @@ bool Win32OpenPictureDialog::Execute() {
 
 UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM w, LPARAM l) {
     if (message == WM_INITDIALOG) {
-        const auto* settings = reinterpret_cast<const OPENFILENAMEA*>(l);
-        ::SetWindowLongPtrA(dialog, DWLP_USER, settings->lCustData);
+        const auto* settings = reinterpret_cast<const OPENFILENAMEW*>(l);
+        ::SetWindowLongPtrW(dialog, DWLP_USER, settings->lCustData);
         return TRUE;
     }
-    auto* context = reinterpret_cast<HookContext*>(::GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* context = reinterpret_cast<HookContext*>(::GetWindowLongPtrW(dialog, DWLP_USER));
     if (context == nullptr) {
         return FALSE;
     }
@@ -188,7 +184,7 @@ UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM
         switch (message) {
             case WM_NOTIFY:
                 if (reinterpret_cast<const NMHDR*>(l)->code == CDN_SELCHANGE) {
-                    MakeRoomForSelection(dialog, *reinterpret_cast<const OFNOTIFYA*>(l), *context);
+                    MakeRoomForSelection(dialog, *reinterpret_cast<const OFNOTIFYW*>(l), *context);
                     // Setting the timer again restarts it: a burst of changes previews once.
                     ::SetTimer(dialog, kPreviewTimer, kPreviewDelayMs, &PreviewTimer);
                 }
@@ -201,7 +197,7 @@ UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM
                 // The size under the picture is written in the font of the dialog's own
                 // controls; the pane's template names none.
                 HGDIOBJ font =
-                    ::SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(::SendMessageA(
+                    ::SelectObject(item.hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(
                                                  ::GetParent(dialog), WM_GETFONT, 0, 0)));
                 context->preview.Draw(item.hDC, item.rcItem);
                 ::SelectObject(item.hDC, font);

@@ -21,10 +21,4 @@ Win32Platform::~Win32Platform() {
     }
 }
 
-std::size_t Win32Platform::CharLength(const std::string& text, std::size_t pos) const {
-    const bool pair =
-        pos + 1 < text.size() && ::IsDBCSLeadByte(static_cast<BYTE>(text[pos])) != FALSE;
-    return pair ? 2 : 1;
-}
-
 }  // namespace ui::win

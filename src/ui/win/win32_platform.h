@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <cstddef>
-#include <string>
-
 #include "ui/platform.h"
 #include "ui/win/win32_application.h"
 #include "ui/win/win32_shell.h"
@@ -22,8 +19,8 @@ class Win32Platform : public Platform {
 
     Application& App() override { return application_; }
     Shell& SystemShell() override { return shell_; }
-    std::size_t CharLength(const std::string& text, std::size_t pos) const override;
     bool IsPathDelimiter(char c) const override { return c == '\\' || c == ':'; }
+    bool NamesIgnoreAsciiCase() const override { return true; }
 
     Win32Application& Win32App() { return application_; }
 

@@ -2,17 +2,9 @@
 
 namespace velmora::fake {
 
-std::string FakeDrop::Name(unsigned index, unsigned buffer_size) {
+std::string FakeDrop::Name(unsigned index) {
     indexes_read_.push_back(index);
-    buffer_sizes_.push_back(buffer_size);
-    if (index >= names_.size() || buffer_size == 0) {
-        return std::string();
-    }
-    std::string name = names_[index].substr(0, names_[index].find('\0'));
-    if (name.size() > buffer_size - 1) {
-        name.resize(buffer_size - 1);
-    }
-    return name;
+    return index < names_.size() ? names_[index] : std::string();
 }
 
 }  // namespace velmora::fake

@@ -13,21 +13,18 @@ class FakeDrop : public ui::Drop {
     explicit FakeDrop(std::vector<std::string> names) : names_(std::move(names)) {}
 
     unsigned Count() override { return static_cast<unsigned>(names_.size()); }
-    // The name as the shell hands it into a buffer: up to its first NUL, cut to buffer_size - 1
-    // characters; an index past the end reads as empty.
-    std::string Name(unsigned index, unsigned buffer_size) override;
+    // The name as the shell hands it: whole; an index past the end reads as empty.
+    std::string Name(unsigned index) override;
     void Finish() override { ++finish_calls_; }
 
     int FinishCalls() const { return finish_calls_; }
-    // The indexes read, in order, and the buffer size of each read.
+    // The indexes read, in order.
     const std::vector<unsigned>& IndexesRead() const { return indexes_read_; }
-    const std::vector<unsigned>& BufferSizes() const { return buffer_sizes_; }
 
   private:
     std::vector<std::string> names_;
     int finish_calls_ = 0;
     std::vector<unsigned> indexes_read_;
-    std::vector<unsigned> buffer_sizes_;
 };
 
 }  // namespace velmora::fake

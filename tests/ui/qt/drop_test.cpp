@@ -56,5 +56,48 @@ TEST_F(QtFormFixture, LongChinesePathIsTakenWhole) {
     EXPECT_EQ(Column(2), std::vector<std::string>{dir_.Path() + "/" + relative});
 }
 
+// A name that is no UTF-8 (Latin-1 bytes, as in a folder unpacked from an old zip file) is
+// shown with U+FFFD but taken, probed and cleaned by its own bytes; the file whose name is the
+// UTF-8 of that shown text, beside it, is never touched.
+TEST_F(QtFormFixture, NameInAnotherEncodingKeepsItsBytesBesideItsLookAlike) {
+    const std::string latin1 = Put("caf\xE9 \xFF\xFE.jpg", ExifJpeg());
+    const std::string look_alike = Put("caf\uFFFD \uFFFD\uFFFD.jpg", ExifJpeg());
+    DropUrls(*List().viewport(), {FileUrl(latin1)});
+
+    EXPECT_EQ(Column(0), std::vector<std::string>{"caf\uFFFD \uFFFD\uFFFD.jpg"});  // shown
+    ASSERT_EQ(form_->lvPicList->Count(), 1);
+    EXPECT_EQ(form_->lvPicList->Item(0).Caption(), "caf\xE9 \xFF\xFE.jpg");  // kept
+    EXPECT_EQ(Column(1), std::vector<std::string>{"发现隐私数据"});
+
+    Click("btnRemoveExif");
+    EXPECT_EQ(Column(1), std::vector<std::string>{"不含隐私数据"});
+    EXPECT_EQ(ReadFile(latin1).size(), ExifJpeg().size() - 104);
+    EXPECT_EQ(ReadFile(look_alike), ExifJpeg());
+    EXPECT_EQ(form_->PicCount(), 1);
+}
+
+// Names are bytes on Linux: two photos whose names differ only in letter case are two rows, and
+// both are cleaned.
+TEST_F(QtFormFixture, NamesThatDifferInLetterCaseAreTwoPhotos) {
+    const std::string upper = Put("IMG_1.JPG", ExifJpeg());
+    const std::string lower = Put("img_1.jpg", ExifJpeg());
+    DropUrls(*List().viewport(), {FileUrl(upper), FileUrl(lower), FileUrl(upper)});
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"IMG_1.JPG", "img_1.jpg"}));
+    Click("btnRemoveExif");
+    EXPECT_EQ(ReadFile(upper).size(), ExifJpeg().size() - 104);
+    EXPECT_EQ(ReadFile(lower).size(), ExifJpeg().size() - 104);
+}
+
+// Only local files: a file: URL naming another host is left out like an http: URL, even when
+// its path names a local file; "localhost" is this machine.
+TEST_F(QtFormFixture, FileUrlOfAnotherHostIsIgnored) {
+    const std::string photo = Put("a.jpg", ExifJpeg());
+    const std::string path_url = FileUrl(photo).substr(std::string("file://").size());
+    DropUrls(*List().viewport(), {"file://otherhost" + path_url});
+    EXPECT_EQ(List().topLevelItemCount(), 0);
+    DropUrls(*List().viewport(), {"file://localhost" + path_url});
+    EXPECT_EQ(Column(0), std::vector<std::string>{"a.jpg"});
+}
+
 }  // namespace
 }  // namespace velmora::test

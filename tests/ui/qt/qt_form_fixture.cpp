@@ -1,12 +1,15 @@
 #include "qt_form_fixture.h"
 
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
-#include <QUrl>
 
 #include "form/error_box.h"
 #include "support/jpeg_fixture.h"
@@ -49,16 +52,28 @@ void OnNextModal(std::function<void(QWidget& dialog)> action) {
 }
 
 std::string FileUrl(const std::string& path) {
-    return QUrl::fromLocalFile(QString::fromStdString(path)).toString().toStdString();
+    std::string url = "file://";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) != 0 || std::strchr("/-._~", c) != nullptr) {
+            url += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", byte);
+            url += escaped;
+        }
+    }
+    return url;
 }
 
 void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at) {
-    QList<QUrl> list;
+    // The URLs as a file manager offers them: text/uri-list, one per line.
+    QByteArray list;
     for (const std::string& url : urls) {
-        list << QUrl(QString::fromStdString(url));
+        list += QByteArray(url.data(), static_cast<qsizetype>(url.size())) + "\r\n";
     }
     QMimeData data;
-    data.setUrls(list);
+    data.setData(QStringLiteral("text/uri-list"), list);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &enter);
     EXPECT_TRUE(enter.isAccepted()) << "the drag was refused";

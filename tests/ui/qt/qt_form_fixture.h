@@ -29,9 +29,10 @@ std::string Title(int files, int found);
 void OnNextModal(std::function<void(QWidget& dialog)> action);
 
 // Sends a drop of the given URLs ("file://..." and others) to a widget, as Qt delivers a drop
-// from a file manager: through the application, so its event filters see it first; then lets
-// the queued work of the drop run.
+// from a file manager, in a text/uri-list: through the application, so its event filters see it
+// first; then lets the queued work of the drop run.
 void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at = QPoint(5, 5));
+// The file: URL of a path, its bytes percent-encoded as file managers write them.
 std::string FileUrl(const std::string& path);
 
 // The real main window of the Linux program, built by the real TForm1 on the Qt platform and

@@ -1,6 +1,9 @@
 # Fails unless EXE is a GUI program that starts on any Windows from 7 on as it is: it imports
 # system DLLs only (no DLL of the compiler's runtime), asks for no newer Windows than 7 (6.1),
-# and, as a 32-bit program, is large-address aware.
+# and, as a 32-bit program, is large-address aware. It also fails when the program calls a
+# system function in its ANSI form (ending in "A"): texts and paths go through the W functions,
+# whatever the system's code page; only the compiler's runtime calls a few A functions, none
+# with a text of ours.
 # cmake -DOBJDUMP=<objdump> -DEXE=<program> -P check_imports.cmake
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE headers RESULT_VARIABLE failed)
 if(failed)
@@ -20,6 +23,19 @@ foreach(line IN LISTS imports)
         message(FATAL_ERROR "${EXE} imports ${dll}, which is not a system DLL")
     endif()
     message(STATUS "imports ${dll}")
+endforeach()
+# The A functions the compiler's runtime imports: thread events and semaphores without names,
+# the start-up information, debug output, and (32-bit) the unwinder looking for a DLL of its own
+# by an ASCII name.
+set(runtime_ansi CreateEventA CreateSemaphoreA GetStartupInfoA OutputDebugStringA
+    GetModuleHandleA LoadLibraryA)
+string(REGEX MATCHALL "\t[0-9a-f]+\t +[0-9]+  [A-Za-z0-9_]+A\n" ansi "${headers}")
+foreach(line IN LISTS ansi)
+    string(REGEX REPLACE ".*  ([A-Za-z0-9_]+A)\n" "\\1" function "${line}")
+    list(FIND runtime_ansi "${function}" known)
+    if(known EQUAL -1)
+        message(FATAL_ERROR "${EXE} calls ${function}, the ANSI form of a system function")
+    endif()
 endforeach()
 if(NOT headers MATCHES "Subsystem[ \t]+0+2[ \t]+\\(Windows GUI\\)")
     message(FATAL_ERROR "${EXE} is not a GUI program")

@@ -17,7 +17,7 @@ namespace velmora::test {
 class Win32FormTest : public testing::Test {
   protected:
     Win32FormTest()
-        : platform_(::GetModuleHandleA(nullptr)),
+        : platform_(::GetModuleHandleW(nullptr)),
           form_(static_cast<ui::win::Win32Form*>(App().CreateForm(Form1Layout()).release())) {
         form_->Show();
     }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "support/wide_text_win.h"
+#include "ui/win/gdi_font.h"
 #include "win_test_support.h"
 
 namespace velmora::test {
@@ -18,14 +20,14 @@ namespace {
 using FormWindow = Win32FormTest;
 
 TEST_F(FormWindow, FixedSingleBorderWithoutMaximiseBox) {
-    const LONG_PTR style = ::GetWindowLongPtrA(Window(), GWL_STYLE);
+    const LONG_PTR style = ::GetWindowLongPtrW(Window(), GWL_STYLE);
     EXPECT_TRUE(style & WS_CAPTION);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
     EXPECT_FALSE(style & WS_THICKFRAME);
     EXPECT_EQ(TextOf(Window()), "Velmora");
-    EXPECT_EQ(reinterpret_cast<HBRUSH>(::GetClassLongPtrA(Window(), GCLP_HBRBACKGROUND)),
+    EXPECT_EQ(reinterpret_cast<HBRUSH>(::GetClassLongPtrW(Window(), GCLP_HBRBACKGROUND)),
               ::GetSysColorBrush(COLOR_BTNFACE));
 }
 
@@ -80,27 +82,63 @@ TEST_F(FormWindow, SongTi12PixelsAnsiOnTheWindowAndEveryControl) {
     windows.push_back(ListView_GetHeader(List().Handle()));
     for (HWND window : windows) {
         SCOPED_TRACE(TextOf(window));
-        const LOGFONTA font = FontOf(window);
-        EXPECT_STREQ(font.lfFaceName, "宋体");
+        const LOGFONTW font = FontOf(window);
+        EXPECT_EQ(Utf8(font.lfFaceName), "宋体");
         EXPECT_EQ(font.lfHeight, -12);
         EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
     }
     // The face resolves to a font that has the characters (the prefix maps 宋体 to one).
     HDC dc = ::GetDC(Window());
-    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageA(
+    HGDIOBJ old = ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(
                                          Control("btnSelectImages"), WM_GETFONT, 0, 0)));
-    char face[LF_FACESIZE] = {};
-    ::GetTextFaceA(dc, sizeof face, face);
+    wchar_t face[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, face);
     ::SelectObject(dc, old);
     ::ReleaseDC(Window(), dc);
-    EXPECT_STREQ(face, "宋体");
+    EXPECT_EQ(Utf8(face), "宋体");
+}
+
+// The face a font draws with, and whether it has glyphs for all of text.
+struct Drawn {
+    std::string face;
+    bool all_glyphs = false;
+};
+
+Drawn DrawnWith(HFONT font, const std::wstring& text) {
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ old = ::SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    ::GetTextFaceW(dc, LF_FACESIZE, face);
+    std::wstring glyphs(text.size(), L'\0');
+    ::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()),
+                       reinterpret_cast<WORD*>(glyphs.data()), GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(dc, old);
+    ::DeleteDC(dc);
+    return {Utf8(face), glyphs.find(wchar_t{0xFFFF}) == std::wstring::npos};
+}
+
+// A system without the face asked for (here a face with Latin letters only stands for it)
+// gets a Chinese face that draws the texts, not boxes.
+TEST(GdiFont, FaceWithoutChineseGivesWayToOneWithIt) {
+    const std::wstring texts = L"清除隐私 velmora.example";
+    HFONT latin = ::CreateFontW(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0,
+                                0, L"Liberation Sans");
+    const Drawn plain = DrawnWith(latin, texts);
+    ::DeleteObject(latin);
+    if (plain.face != "Liberation Sans" || plain.all_glyphs) {
+        GTEST_SKIP() << "no face with Latin letters only: " << plain.face;
+    }
+    const ui::win::GdiFont font(ui::Font{"Liberation Sans", 12, {}, ui::FontStyle::Plain});
+    const Drawn drawn = DrawnWith(font.Handle(), texts);
+    EXPECT_TRUE(drawn.all_glyphs) << drawn.face;
+    EXPECT_NE(drawn.face, "Liberation Sans");
 }
 
 TEST_F(FormWindow, TabWalksListSelectRemoveClear) {
     std::vector<HWND> expected = {Control("lvPicList"), Control("btnSelectImages"),
                                   Control("btnRemoveExif"), Control("btnClearList")};
     for (HWND control : expected) {
-        EXPECT_TRUE(::GetWindowLongPtrA(control, GWL_STYLE) & WS_TABSTOP);
+        EXPECT_TRUE(::GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP);
     }
     EXPECT_EQ(::GetFocus(), expected[0]);
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -109,14 +147,14 @@ TEST_F(FormWindow, TabWalksListSelectRemoveClear) {
     }
     // The keyboard itself: Tab goes through the message loop's dialog navigation.
     ::SetFocus(expected[0]);
-    ::PostMessageA(expected[0], WM_KEYDOWN, VK_TAB, 0);
+    ::PostMessageW(expected[0], WM_KEYDOWN, VK_TAB, 0);
     App().ProcessMessages();
     EXPECT_EQ(::GetFocus(), expected[1]);
 }
 
 TEST_F(FormWindow, ReportListViewAsTheLayoutAsks) {
     HWND list = List().Handle();
-    const LONG_PTR style = ::GetWindowLongPtrA(list, GWL_STYLE);
+    const LONG_PTR style = ::GetWindowLongPtrW(list, GWL_STYLE);
     EXPECT_EQ(style & LVS_TYPEMASK, LVS_REPORT);
     EXPECT_FALSE(style & LVS_SINGLESEL);
     EXPECT_FALSE(style & LVS_EDITLABELS);
@@ -129,13 +167,13 @@ TEST_F(FormWindow, ReportListViewAsTheLayoutAsks) {
     const auto& columns = Form1Layout().list_views.at(0).columns;
     ASSERT_EQ(Header_GetItemCount(ListView_GetHeader(list)), static_cast<int>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        char text[64] = {};
-        LVCOLUMNA column{};
+        wchar_t text[64] = {};
+        LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
         column.pszText = text;
-        column.cchTextMax = sizeof text;
-        ASSERT_TRUE(::SendMessageA(list, LVM_GETCOLUMNA, i, reinterpret_cast<LPARAM>(&column)));
-        EXPECT_EQ(text, columns[i].caption);
+        column.cchTextMax = 64;
+        ASSERT_TRUE(::SendMessageW(list, LVM_GETCOLUMNW, i, reinterpret_cast<LPARAM>(&column)));
+        EXPECT_EQ(Utf8(text), columns[i].caption);
         EXPECT_EQ(column.cx, columns[i].width);
     }
 }
@@ -143,24 +181,24 @@ TEST_F(FormWindow, ReportListViewAsTheLayoutAsks) {
 TEST_F(FormWindow, HintsAsTooltipsOnTheButtonsAndTheList) {
     HWND tips = Form().TooltipHandle();
     ASSERT_NE(tips, nullptr);
-    EXPECT_EQ(::SendMessageA(tips, TTM_GETTOOLCOUNT, 0, 0), 4);
+    EXPECT_EQ(::SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0), 4);
     std::vector<std::pair<HWND, std::string>> hints;
     for (const auto& button : Form1Layout().buttons) {
         hints.emplace_back(Control(button.name.c_str()), button.hint);
     }
     hints.emplace_back(List().Handle(), Form1Layout().list_views.at(0).hint);
     for (const auto& [control, hint] : hints) {
-        char text[256] = {};
-        TTTOOLINFOA tool{};
-        tool.cbSize = TTTOOLINFOA_V2_SIZE;
+        wchar_t text[256] = {};
+        TTTOOLINFOW tool{};
+        tool.cbSize = TTTOOLINFOW_V2_SIZE;
         tool.hwnd = Window();
         tool.uId = reinterpret_cast<UINT_PTR>(control);
         tool.lpszText = text;
-        ::SendMessageA(tips, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&tool));
-        EXPECT_EQ(text, hint);
+        ::SendMessageW(tips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+        EXPECT_EQ(Utf8(text), hint);
     }
     // The two-line hint breaks at its "\n": the tooltip has a width to wrap at.
-    EXPECT_GT(::SendMessageA(tips, TTM_GETMAXTIPWIDTH, 0, 0), 0);
+    EXPECT_GT(::SendMessageW(tips, TTM_GETMAXTIPWIDTH, 0, 0), 0);
 }
 
 TEST_F(FormWindow, HintShowsWhileThePointerRestsOnAButton) {
@@ -169,7 +207,7 @@ TEST_F(FormWindow, HintShowsWhileThePointerRestsOnAButton) {
     ::GetWindowRect(button, &place);
     ASSERT_TRUE(::SetCursorPos(place.left + 10, place.top + 10));
     // Through the queue, as the mouse reaches the button.
-    ::PostMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+    ::PostMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
     HWND tips = Form().TooltipHandle();
     EXPECT_TRUE(App().ProcessUntil([&] { return ::IsWindowVisible(tips) != FALSE; }, 5000));
     RECT tip{};

@@ -9,6 +9,7 @@
 
 #include "form_fixture.h"
 #include "support/param_name.h"
+#include "support/wide_text_win.h"
 #include "win_test_support.h"
 
 namespace velmora::test {
@@ -32,13 +33,13 @@ class LinkLabel : public Win32FormTest {
     }
 
     void Mouse(UINT message, int x, int y) {
-        ::SendMessageA(Label().Handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON,
+        ::SendMessageW(Label().Handle(), message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON,
                        MAKELPARAM(x, y));
     }
     // The text colour the form hands the label for painting.
     COLORREF PaintedColour() {
         HDC dc = ::GetDC(Label().Handle());
-        ::SendMessageA(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        ::SendMessageW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                        reinterpret_cast<LPARAM>(Label().Handle()));
         const COLORREF colour = ::GetTextColor(dc);
         ::ReleaseDC(Label().Handle(), dc);
@@ -55,7 +56,7 @@ TEST_F(LinkLabel, EnterAndLeaveChangeColourAndUnderline) {
     Mouse(WM_MOUSEMOVE, 6, 5);  // moving inside enters once
     EXPECT_EQ(PaintedColour(), RGB(0, 0, 255));
     EXPECT_TRUE(FontOf(Label().Handle()).lfUnderline);
-    EXPECT_STREQ(FontOf(Label().Handle()).lfFaceName, "宋体");
+    EXPECT_EQ(Utf8(FontOf(Label().Handle()).lfFaceName), "宋体");
     Mouse(WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(PaintedColour(), RGB(0, 128, 128));
     EXPECT_FALSE(FontOf(Label().Handle()).lfUnderline);
@@ -90,9 +91,9 @@ TEST_F(LinkLabel, DoubleClickClicksFirst) {
 }
 
 TEST_F(LinkLabel, HandCursor) {
-    ::SendMessageA(Label().Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Label().Handle()),
+    ::SendMessageW(Label().Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(Label().Handle()),
                    MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-    EXPECT_EQ(::GetCursor(), ::LoadCursorA(nullptr, IDC_HAND));
+    EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HAND));
 }
 
 // What the label shows on the screen: the pixels of its window, read back from the window's

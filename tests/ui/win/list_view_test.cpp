@@ -158,10 +158,10 @@ TEST_F(ListRows, ClearRemovesEveryRow) {
 TEST_F(ListRows, RowImagesAreTheGivenIndexes) {
     AddRow("a.jpg", {});
     List().Item(0).SetImageIndex(3);
-    LVITEMA item{};
+    LVITEMW item{};
     item.mask = LVIF_IMAGE;
     item.iItem = 0;
-    ASSERT_TRUE(::SendMessageA(List().Handle(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    ASSERT_TRUE(::SendMessageW(List().Handle(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)));
     EXPECT_EQ(item.iImage, 3);
 }
 

@@ -30,7 +30,7 @@ class MessageLoop : public Win32FormTest {
             windows_.push_back(message.window);
             std::vector<std::string> names;
             for (unsigned i = 0; i < message.drop->Count(); ++i) {
-                names.push_back(message.drop->Name(i, 256));
+                names.push_back(message.drop->Name(i));
             }
             drops_.push_back(names);
             message.drop->Finish();
@@ -45,11 +45,12 @@ class MessageLoop : public Win32FormTest {
 
 TEST_F(MessageLoop, DropsOnTheWindowAndTheListReachTheHookInOrder) {
     RecordDrops();
-    const std::vector<std::string> first = {"C:\\照片\\一.jpg", "C:\\照片\\b.JPG", "C:\\c.jpeg"};
+    const std::vector<std::string> first = {"C:\\照片\\一.jpg", "C:\\사진\\😀.JPG",
+                                            "C:\\Köln_São.jpeg"};
     const std::vector<std::string> second = {"D:\\x.jpg"};
-    ::PostMessageA(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(first)), 0);
-    ::PostMessageA(List().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(second)), 0);
-    ::PostMessageA(Label().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(second)), 0);
+    ::PostMessageW(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(first)), 0);
+    ::PostMessageW(List().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(second)), 0);
+    ::PostMessageW(Label().Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(second)), 0);
     App().ProcessMessages();
     ASSERT_EQ(drops_.size(), 3u);
     EXPECT_EQ(drops_[0], first);
@@ -59,13 +60,18 @@ TEST_F(MessageLoop, DropsOnTheWindowAndTheListReachTheHookInOrder) {
     EXPECT_EQ(windows_[2], nullptr);  // the label is no window the logic knows
 }
 
-TEST_F(MessageLoop, DroppedNamesCutToTheBuffer) {
+// Names are read whole, far past the 255 characters of the ANSI interface.
+TEST_F(MessageLoop, DroppedNamesAreReadWhole) {
     RecordDrops();
-    const std::string long_name = "C:\\" + std::string(296, 'n') + ".jpg";
-    ::PostMessageA(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({long_name})), 0);
+    std::string long_name = "C:\\";
+    for (int i = 0; i < 100; ++i) {
+        long_name += "照片😀\\";
+    }
+    long_name += "a.jpg";
+    ::PostMessageW(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({long_name})), 0);
     App().ProcessMessages();
     ASSERT_EQ(drops_.size(), 1u);
-    EXPECT_EQ(drops_[0].at(0), long_name.substr(0, 255));
+    EXPECT_EQ(drops_[0].at(0), long_name);
 }
 
 TEST_F(MessageLoop, HandledMessagesAreNotDispatched) {
@@ -77,7 +83,7 @@ TEST_F(MessageLoop, HandledMessagesAreNotDispatched) {
         }
     });
     ::SetFocus(List().Handle());
-    ::PostMessageA(List().Handle(), WM_KEYDOWN, VK_TAB, 0);
+    ::PostMessageW(List().Handle(), WM_KEYDOWN, VK_TAB, 0);
     App().ProcessMessages();
     EXPECT_EQ(keys, 1);
     EXPECT_EQ(::GetFocus(), List().Handle());  // the Tab never moved the focus
@@ -91,7 +97,7 @@ TEST_F(MessageLoop, ErrorsOfTheHookGoToTheHandlerAndTheMessageGoesOn) {
             throw std::runtime_error("drop failed");
         }
     });
-    ::PostMessageA(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\a.jpg"})), 0);
+    ::PostMessageW(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\a.jpg"})), 0);
     App().ProcessMessages();
     EXPECT_EQ(errors_, std::vector<std::string>{"drop failed"});
 }
@@ -100,14 +106,14 @@ TEST_F(MessageLoop, ErrorsOfEveryHandlerGoToTheHandler) {
     Form().FindButton("btnRemoveExif").SetOnClick([] { throw std::runtime_error("button"); });
     List().SetOnColumnClick([](int) { throw std::out_of_range("column"); });
     Label().SetOnMouseEnter([] { throw 42; });  // not even a std::exception
-    ::SendMessageA(Control("btnRemoveExif"), BM_CLICK, 0, 0);
+    ::SendMessageW(Control("btnRemoveExif"), BM_CLICK, 0, 0);
     NMLISTVIEW click{};
     click.hdr.hwndFrom = List().Handle();
     click.hdr.idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(List().Handle()));
     click.hdr.code = LVN_COLUMNCLICK;
     click.iSubItem = 1;
-    ::SendMessageA(Window(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
-    ::SendMessageA(Label().Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    ::SendMessageW(Window(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    ::SendMessageW(Label().Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
     ASSERT_EQ(errors_.size(), 3u);
     EXPECT_EQ(errors_[0], "button");
     EXPECT_EQ(errors_[1], "column");
@@ -118,7 +124,7 @@ TEST_F(MessageLoop, EnterPressesTheFocusedButton) {
     int clicks = 0;
     Form().FindButton("btnClearList").SetOnClick([&] { ++clicks; });
     ::SetFocus(Control("btnClearList"));
-    ::PostMessageA(Control("btnClearList"), WM_KEYDOWN, VK_RETURN, 0);
+    ::PostMessageW(Control("btnClearList"), WM_KEYDOWN, VK_RETURN, 0);
     App().ProcessMessages();
     EXPECT_EQ(clicks, 1);
 }
@@ -130,7 +136,7 @@ TEST_F(MessageLoop, OnlyTheFocusedButtonShowsTheDefaultFrame) {
     const auto defaults = [this] {
         std::vector<std::string> names;
         for (const char* name : {"btnSelectImages", "btnRemoveExif", "btnClearList"}) {
-            if ((::GetWindowLongPtrA(Control(name), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+            if ((::GetWindowLongPtrW(Control(name), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
                 names.push_back(name);
             }
         }
@@ -143,18 +149,18 @@ TEST_F(MessageLoop, OnlyTheFocusedButtonShowsTheDefaultFrame) {
         dialogs += cancel.Answered();
     });
     ::SetFocus(List().Handle());
-    ::PostMessageA(List().Handle(), WM_KEYDOWN, VK_TAB, 0);
+    ::PostMessageW(List().Handle(), WM_KEYDOWN, VK_TAB, 0);
     App().ProcessMessages();
     ASSERT_EQ(::GetFocus(), Control("btnSelectImages"));
     EXPECT_EQ(defaults(), std::vector<std::string>{"btnSelectImages"});
 
-    ::PostMessageA(Control("btnSelectImages"), WM_KEYDOWN, VK_SPACE, 0);
-    ::PostMessageA(Control("btnSelectImages"), WM_KEYUP, VK_SPACE, 0xC0000001);
+    ::PostMessageW(Control("btnSelectImages"), WM_KEYDOWN, VK_SPACE, 0);
+    ::PostMessageW(Control("btnSelectImages"), WM_KEYUP, VK_SPACE, 0xC0000001);
     App().ProcessMessages();
     ASSERT_EQ(dialogs, 1);
 
-    ::PostMessageA(Control("btnRemoveExif"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    ::PostMessageA(Control("btnRemoveExif"), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ::PostMessageW(Control("btnRemoveExif"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::PostMessageW(Control("btnRemoveExif"), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     App().ProcessMessages();
     ASSERT_EQ(::GetFocus(), Control("btnRemoveExif"));
     EXPECT_EQ(defaults(), std::vector<std::string>{"btnRemoveExif"});
@@ -170,7 +176,7 @@ TEST_F(MessageLoop, ClosingTheMainFormCallsOnCloseAndEndsTheLoop) {
         ++closes;
         EXPECT_TRUE(::IsWindow(Window()));  // still there while the handler runs
     });
-    ::PostMessageA(Window(), WM_CLOSE, 0, 0);
+    ::PostMessageW(Window(), WM_CLOSE, 0, 0);
     App().Run();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(::IsWindow(Window()));

@@ -15,6 +15,7 @@
 #include "form_fixture.h"
 #include "support/jpeg_fixture.h"
 #include "support/temp_dir.h"
+#include "support/wide_text_win.h"
 #include "ui/win/preview_template.h"
 #include "win_test_support.h"
 
@@ -86,14 +87,14 @@ TEST_F(OpenDialog, FilterOptionsAndPictureSideBySide) {
     DialogAnswer answer(
         [&](HWND dialog) {
             HWND filter = ::GetDlgItem(dialog, cmb1);
-            seen.filters = static_cast<int>(::SendMessageA(filter, CB_GETCOUNT, 0, 0));
-            seen.selected = static_cast<int>(::SendMessageA(filter, CB_GETCURSEL, 0, 0));
-            char text[128] = {};
-            ::SendMessageA(filter, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
-            seen.first_filter = text;
+            seen.filters = static_cast<int>(::SendMessageW(filter, CB_GETCOUNT, 0, 0));
+            seen.selected = static_cast<int>(::SendMessageW(filter, CB_GETCURSEL, 0, 0));
+            wchar_t text[128] = {};
+            ::SendMessageW(filter, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+            seen.first_filter = Utf8(text);
             HWND read_only = ::GetDlgItem(dialog, chx1);
             seen.read_only_box_shown = read_only != nullptr && ::IsWindowVisible(read_only);
-            seen.sizable = (::GetWindowLongPtrA(dialog, GWL_STYLE) & WS_THICKFRAME) != 0;
+            seen.sizable = (::GetWindowLongPtrW(dialog, GWL_STYLE) & WS_THICKFRAME) != 0;
             seen.owner = ::GetWindow(dialog, GW_OWNER);
             HWND pane = PaneOf(dialog);
             seen.pane = pane != nullptr && ::IsWindowVisible(pane);
@@ -120,23 +121,23 @@ TEST_F(OpenDialog, FilterOptionsAndPictureSideBySide) {
 
 // The shell view's list of files in the dialog.
 HWND FileList(HWND dialog) {
-    return ::FindWindowExA(::GetDlgItem(dialog, lst2), nullptr, "SysListView32", nullptr);
+    return ::FindWindowExW(::GetDlgItem(dialog, lst2), nullptr, L"SysListView32", nullptr);
 }
 
 void SelectInList(HWND dialog, int index) {
-    LVITEMA item{};
+    LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    ::SendMessageA(FileList(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(index),
+    ::SendMessageW(FileList(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(index),
                    reinterpret_cast<LPARAM>(&item));
 }
 
 // index -1: every file.
 void DeselectInList(HWND dialog, int index) {
-    LVITEMA item{};
+    LVITEMW item{};
     item.stateMask = LVIS_SELECTED;
     item.state = 0;
-    ::SendMessageA(FileList(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(index),
+    ::SendMessageW(FileList(dialog), LVM_SETITEMSTATE, static_cast<WPARAM>(index),
                    reinterpret_cast<LPARAM>(&item));
 }
 
@@ -148,7 +149,7 @@ TEST_F(OpenDialog, SelectingMoreThanTheBufferHoldsGrowsIt) {
             for (int i = 0; i < 3; ++i) {
                 SelectInList(open, i);
             }
-            ::SendMessageA(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+            ::SendMessageW(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                            reinterpret_cast<LPARAM>(::GetDlgItem(open, IDOK)));
             return true;
         },
@@ -174,7 +175,7 @@ COLORREF PaneColour(HWND pane, const std::function<bool(COLORREF)>& done) {
     HGDIOBJ old = ::SelectObject(memory, bitmap);
     COLORREF colour = CLR_INVALID;
     for (int tries = 0; tries < 100; ++tries) {
-        ::SendMessageA(pane, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+        ::SendMessageW(pane, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
         colour = ::GetPixel(memory, client.right / 2, (client.bottom - 16) / 2);
         if (done(colour)) {
             break;

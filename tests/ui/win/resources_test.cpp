@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "support/param_name.h"
+#include "support/wide_text_win.h"
 
 namespace velmora::test {
 namespace {
 
 // velmora.exe as the build made it; the path and the maker's settings come from the build.
-constexpr char kExe[] = VELMORA_EXE;
+const std::wstring kExe = Wide(VELMORA_EXE);
 
 std::vector<char> VersionBlock() {
     DWORD ignored = 0;
-    const DWORD size = ::GetFileVersionInfoSizeA(kExe, &ignored);
+    const DWORD size = ::GetFileVersionInfoSizeW(kExe.c_str(), &ignored);
     std::vector<char> block(size);
-    if (size == 0 || !::GetFileVersionInfoA(kExe, 0, size, block.data())) {
+    if (size == 0 || !::GetFileVersionInfoW(kExe.c_str(), 0, size, block.data())) {
         block.clear();
     }
     return block;
@@ -38,14 +39,14 @@ class VersionStrings : public testing::TestWithParam<StringCase> {};
 TEST_P(VersionStrings, InTheChineseTable) {
     std::vector<char> block = VersionBlock();
     ASSERT_FALSE(block.empty());
-    const std::string key = "\\StringFileInfo\\080403A8\\" + GetParam().name;
-    char* text = nullptr;
+    const std::wstring key = Wide("\\StringFileInfo\\080403A8\\" + GetParam().name);
+    wchar_t* text = nullptr;
     UINT length = 0;
     ASSERT_TRUE(
-        ::VerQueryValueA(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &length));
+        ::VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&text), &length));
     ASSERT_NE(text, nullptr);
-    // Read back in code page 936, as a program on a Chinese system sees it.
-    EXPECT_EQ(std::string(text), GetParam().value);
+    // The resource holds UTF-16, which every system reads the same.
+    EXPECT_EQ(Utf8(text), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,13 +67,13 @@ TEST(VersionInformation, FixedVersionsAndTranslation) {
     ASSERT_FALSE(block.empty());
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
-    ASSERT_TRUE(::VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
+    ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
     EXPECT_EQ(fixed->dwFileVersionLS, 0u);
     EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
     EXPECT_EQ(fixed->dwProductVersionLS, 0u);
     WORD* translation = nullptr;
-    ASSERT_TRUE(::VerQueryValueA(block.data(), "\\VarFileInfo\\Translation",
+    ASSERT_TRUE(::VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation",
                                  reinterpret_cast<void**>(&translation), &length));
     ASSERT_EQ(length, 4u);
     EXPECT_EQ(translation[0], 0x0804);
@@ -81,15 +82,15 @@ TEST(VersionInformation, FixedVersionsAndTranslation) {
 
 class Resources : public testing::Test {
   protected:
-    Resources() : exe_(::LoadLibraryExA(kExe, nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+    Resources() : exe_(::LoadLibraryExW(kExe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
     ~Resources() override {
         if (exe_ != nullptr) {
             ::FreeLibrary(exe_);
         }
     }
 
-    std::string Bytes(const char* name, const char* type) {
-        HRSRC found = ::FindResourceA(exe_, name, type);
+    std::string Bytes(const wchar_t* name, const wchar_t* type) {
+        HRSRC found = ::FindResourceW(exe_, name, type);
         if (found == nullptr) {
             return std::string();
         }
@@ -102,7 +103,7 @@ class Resources : public testing::Test {
 
 TEST_F(Resources, ManifestAsksForCommonControls6AndNoRaisedRights) {
     ASSERT_NE(exe_, nullptr);
-    const std::string manifest = Bytes(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+    const std::string manifest = Bytes(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
     for (const char* part :
          {"<assemblyIdentity type=\"win32\" name=\"Velmora.Velmora\" version=\"" VELMORA_VERSION
           "\" processorArchitecture=\"*\"/>",
@@ -126,7 +127,7 @@ struct GroupIconEntry {
 };
 #pragma pack(pop)
 
-BOOL CALLBACK CountName(HMODULE, LPCSTR, LPSTR, LONG_PTR count) {
+BOOL CALLBACK CountName(HMODULE, LPCWSTR, LPWSTR, LONG_PTR count) {
     ++*reinterpret_cast<int*>(count);
     return TRUE;
 }
@@ -134,10 +135,10 @@ BOOL CALLBACK CountName(HMODULE, LPCSTR, LPSTR, LONG_PTR count) {
 TEST_F(Resources, OneIconGroupWith48And32PixelImagesAt32Bits) {
     ASSERT_NE(exe_, nullptr);
     int groups = 0;
-    ::EnumResourceNamesA(exe_, MAKEINTRESOURCEA(14), CountName,
+    ::EnumResourceNamesW(exe_, MAKEINTRESOURCEW(14), CountName,
                          reinterpret_cast<LONG_PTR>(&groups));
     EXPECT_EQ(groups, 1);
-    const std::string group = Bytes("MAINICON", MAKEINTRESOURCEA(14));
+    const std::string group = Bytes(L"MAINICON", MAKEINTRESOURCEW(14));
     ASSERT_GE(group.size(), 6u);
     WORD count = 0;
     std::memcpy(&count, group.data() + 4, sizeof count);
@@ -151,7 +152,7 @@ TEST_F(Resources, OneIconGroupWith48And32PixelImagesAt32Bits) {
         EXPECT_EQ(entry.height, entry.width);
         EXPECT_EQ(entry.bit_count, 32);
         // The image itself: a 32-bit bitmap of that size that the system makes an icon of.
-        const std::string image = Bytes(MAKEINTRESOURCEA(entry.id), MAKEINTRESOURCEA(3));
+        const std::string image = Bytes(MAKEINTRESOURCEW(entry.id), MAKEINTRESOURCEW(3));
         ASSERT_GE(image.size(), sizeof(BITMAPINFOHEADER));
         BITMAPINFOHEADER header{};
         std::memcpy(&header, image.data(), sizeof header);

@@ -14,6 +14,7 @@
 #include "form/error_box.h"
 #include "support/jpeg_fixture.h"
 #include "support/temp_dir.h"
+#include "support/wide_text_win.h"
 #include "ui/win/win32_form.h"
 #include "ui/win/win32_list_view.h"
 #include "ui/win/win32_platform.h"
@@ -31,7 +32,7 @@ std::string Title(int files, int found) {
 // but driven from the test.
 class VelmoraWindow : public testing::Test {
   protected:
-    VelmoraWindow() : platform_(::GetModuleHandleA(nullptr)) {
+    VelmoraWindow() : platform_(::GetModuleHandleW(nullptr)) {
         platform_.App().SetOnException(
             [this](const std::exception& error) { ShowDefaultError(platform_, error); });
         SortAscending = false;
@@ -50,14 +51,14 @@ class VelmoraWindow : public testing::Test {
         return static_cast<ui::win::Win32Button&>(form_->Window().FindButton(name)).Handle();
     }
     // Presses a button as the user does; a dialog it opens is answered by another thread.
-    void Press(const char* name) { ::SendMessageA(Button(name), BM_CLICK, 0, 0); }
+    void Press(const char* name) { ::SendMessageW(Button(name), BM_CLICK, 0, 0); }
     void SelectAll() {
         DialogAnswer answer(dir_.Path(), {"b.jpg", "照片.JPG", "c.jpeg"});
         Press("btnSelectImages");
         ASSERT_TRUE(answer.Answered());
     }
     void Drop(HWND target, const std::vector<std::string>& paths) {
-        ::PostMessageA(target, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
+        ::PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
         platform_.Win32App().ProcessMessages();
     }
     void ClickHeader(int column) {
@@ -78,9 +79,9 @@ TEST_F(VelmoraWindow, SelectedPhotosListedWithStatusFolderAndIcon) {
               (std::vector<std::string>{"发现隐私数据", "发现隐私数据", "不含隐私数据"}));
     EXPECT_EQ(ColumnTexts(List(), 2), std::vector<std::string>(3, dir_.Path() + "\\"));
     EXPECT_EQ(TextOf(Window()), Title(3, 2));
-    LVITEMA item{};
+    LVITEMW item{};
     item.mask = LVIF_IMAGE;
-    ::SendMessageA(List(), LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    ::SendMessageW(List(), LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
     EXPECT_EQ(item.iImage, platform_.SystemShell().FileIconIndex(dir_ / "b.jpg"));
     EXPECT_EQ(ListView_GetImageList(List(), LVSIL_SMALL),
               reinterpret_cast<HIMAGELIST>(platform_.SystemShell().SystemSmallImageList()));
@@ -132,9 +133,10 @@ TEST_F(VelmoraWindow, HeaderClicksSortDescendingThenAscending) {
 }
 
 TEST_F(VelmoraWindow, PhotoThatCannotBeOpenedShowsTheErrorBox) {
-    // Held open, unshared, as another program holds it.
-    const std::string path = dir_ / "b.jpg";
-    HANDLE held = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+    // Held open, unshared, as another program holds it; the box names it exactly.
+    const std::string path = dir_ / "사진 😀.jpg";
+    WriteFile(path, ExifPhoto());
+    HANDLE held = ::CreateFileW(Wide(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     MessageBoxReader box(Window());
@@ -149,7 +151,83 @@ TEST_F(VelmoraWindow, PhotoThatCannotBeOpenedShowsTheErrorBox) {
     EXPECT_TRUE(::IsWindowEnabled(Window()));
     // The program carries on in its loop.
     Drop(List(), {path});
-    EXPECT_EQ(ColumnTexts(List(), 0), std::vector<std::string>{"b.jpg"});
+    EXPECT_EQ(ColumnTexts(List(), 0), std::vector<std::string>{"사진 😀.jpg"});
+}
+
+// Photos named in any script, in a folder with a Chinese name, whatever the system's language:
+// each is listed with its exact name, status and folder, from a drop and from the dialog, and
+// cleaned.
+class NamesInEveryScript : public VelmoraWindow {
+  protected:
+    NamesInEveryScript() {
+        MakeFolder(folder_);
+        for (const std::string& name : names_) {
+            WriteFile(folder_ + "\\" + name, ExifPhoto());
+        }
+    }
+    std::vector<std::string> Paths() const {
+        std::vector<std::string> paths;
+        for (const std::string& name : names_) {
+            paths.push_back(folder_ + "\\" + name);
+        }
+        return paths;
+    }
+    void ExpectListedThenCleaned() {
+        EXPECT_EQ(ColumnTexts(List(), 0), names_);
+        EXPECT_EQ(ColumnTexts(List(), 1), std::vector<std::string>(names_.size(), "发现隐私数据"));
+        EXPECT_EQ(ColumnTexts(List(), 2), std::vector<std::string>(names_.size(), folder_ + "\\"));
+        Press("btnRemoveExif");
+        EXPECT_EQ(ColumnTexts(List(), 1), std::vector<std::string>(names_.size(), "不含隐私数据"));
+        EXPECT_EQ(TextOf(Window()), Title(static_cast<int>(names_.size()), 0));
+        for (const std::string& path : Paths()) {
+            EXPECT_EQ(ReadFile(path).size(), ExifPhoto().size() - 104) << path;
+        }
+    }
+
+    const std::string folder_ = dir_ / "照片";
+    const std::vector<std::string> names_ = {"普通照片.jpg", "淺水灣.jpg",   "사진.jpg",
+                                             "😀.jpg",        "Köln_São.jpg", "plain.JPG"};
+};
+
+TEST_F(NamesInEveryScript, DroppedListedAndCleaned) {
+    Drop(List(), Paths());
+    ExpectListedThenCleaned();
+}
+
+TEST_F(NamesInEveryScript, PickedInTheDialogListedAndCleaned) {
+    DialogAnswer answer(folder_, names_);
+    Press("btnSelectImages");
+    ASSERT_TRUE(answer.Answered());
+    ExpectListedThenCleaned();
+}
+
+// Names sort as they did in code page 936 (Chinese in pinyin order, after ASCII), and names it
+// cannot write after all of those, by code point.
+TEST_F(NamesInEveryScript, SortedByNameInTheCodePageOrder) {
+    Drop(List(), Paths());
+    ClickHeader(0);  // descending
+    ClickHeader(0);  // ascending
+    EXPECT_EQ(ColumnTexts(List(), 0),
+              (std::vector<std::string>{"Köln_São.jpg", "plain.JPG", "淺水灣.jpg", "普通照片.jpg",
+                                        "사진.jpg", "😀.jpg"}));
+}
+
+// A path longer than MAX_PATH (260 characters), as a drop from a deep folder brings it.
+TEST_F(VelmoraWindow, PathLongerThanMaxPathListedAndCleaned) {
+    std::string folder = dir_.Path();
+    for (int level = 0; level < 4; ++level) {
+        folder += "\\" + std::string(60, static_cast<char>('a' + level)) + "照片";
+        MakeFolder(folder);
+    }
+    const std::string path = folder + "\\사진.jpg";
+    ASSERT_GT(path.size(), 260u);
+    WriteFile(path, ExifPhoto());
+    Drop(List(), {path});
+    EXPECT_EQ(ColumnTexts(List(), 0), std::vector<std::string>{"사진.jpg"});
+    EXPECT_EQ(ColumnTexts(List(), 2), std::vector<std::string>{folder + "\\"});
+    Press("btnRemoveExif");
+    EXPECT_EQ(ColumnTexts(List(), 1), std::vector<std::string>{"不含隐私数据"});
+    EXPECT_EQ(ReadFile(path).size(), ExifPhoto().size() - 104);
 }
 
 // A 32-bit program cannot hold a photo of 3 GiB (here a sparse file): clearing says so in the
@@ -186,17 +264,17 @@ TEST_F(VelmoraWindow, LinkLabelTurnsBlueAndUnderlinedUnderThePointer) {
     HWND label = static_cast<ui::win::Win32Label*>(form_->lblURL)->Handle();
     const auto colour = [&] {
         HDC dc = ::GetDC(label);
-        ::SendMessageA(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        ::SendMessageW(Window(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
                        reinterpret_cast<LPARAM>(label));
         const COLORREF text = ::GetTextColor(dc);
         ::ReleaseDC(label, dc);
         return text;
     };
     EXPECT_EQ(colour(), RGB(0, 128, 128));
-    ::SendMessageA(label, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+    ::SendMessageW(label, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
     EXPECT_EQ(colour(), RGB(0, 0, 255));
     EXPECT_TRUE(FontOf(label).lfUnderline);
-    ::SendMessageA(label, WM_MOUSELEAVE, 0, 0);
+    ::SendMessageW(label, WM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(colour(), RGB(0, 128, 128));
     EXPECT_FALSE(FontOf(label).lfUnderline);
 }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "support/wide_text_win.h"
+
 namespace velmora::test {
 
 namespace {
@@ -19,10 +21,10 @@ BOOL CALLBACK TakeDialog(HWND window, LPARAM param) {
     auto& search = *reinterpret_cast<Search*>(param);
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    char name[16] = {};
-    ::GetClassNameA(window, name, sizeof name);
+    wchar_t name[16] = {};
+    ::GetClassNameW(window, name, 16);
     if (process == ::GetCurrentProcessId() && window != search.other_than &&
-        std::strcmp(name, "#32770") == 0 && ::IsWindowVisible(window)) {
+        std::wcscmp(name, L"#32770") == 0 && ::IsWindowVisible(window)) {
         search.found = window;
         return FALSE;
     }
@@ -31,17 +33,18 @@ BOOL CALLBACK TakeDialog(HWND window, LPARAM param) {
 
 HWND FileNameEdit(HWND dialog) {
     HWND combo = ::GetDlgItem(dialog, kFileNameCombo);
-    HWND edit = ::FindWindowExA(combo, nullptr, "Edit", nullptr);
+    HWND edit = ::FindWindowExW(combo, nullptr, L"Edit", nullptr);
     if (edit == nullptr) {
-        HWND inner = ::FindWindowExA(combo, nullptr, "ComboBox", nullptr);
-        edit = ::FindWindowExA(inner, nullptr, "Edit", nullptr);
+        HWND inner = ::FindWindowExW(combo, nullptr, L"ComboBox", nullptr);
+        edit = ::FindWindowExW(inner, nullptr, L"Edit", nullptr);
     }
     return edit != nullptr ? edit : combo;
 }
 
 void Confirm(HWND dialog, const std::string& text) {
-    ::SendMessageA(FileNameEdit(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+    const std::wstring wide = Wide(text);
+    ::SendMessageW(FileNameEdit(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDOK)));
 }
 
@@ -64,9 +67,12 @@ HWND WaitForDialog(DWORD timeout_ms, HWND other_than) {
 }
 
 std::string TextOf(HWND window) {
-    char text[1024] = {};
-    ::SendMessageA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
+    const auto length = static_cast<std::size_t>(::SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    const LRESULT got =
+        ::SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(got > 0 ? got : 0));
+    return Utf8(text);
 }
 
 RECT PlaceIn(HWND parent, HWND child) {
@@ -76,25 +82,25 @@ RECT PlaceIn(HWND parent, HWND child) {
     return place;
 }
 
-LOGFONTA FontOf(HWND window) {
-    LOGFONTA font{};
-    auto handle = reinterpret_cast<HFONT>(::SendMessageA(window, WM_GETFONT, 0, 0));
-    ::GetObjectA(handle, sizeof font, &font);
+LOGFONTW FontOf(HWND window) {
+    LOGFONTW font{};
+    auto handle = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+    ::GetObjectW(handle, sizeof font, &font);
     return font;
 }
 
 std::vector<std::string> ColumnTexts(HWND list, int column) {
     std::vector<std::string> texts;
-    const int count = static_cast<int>(::SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    const int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < count; ++row) {
-        char text[1024] = {};
-        LVITEMA item{};
+        wchar_t text[1024] = {};
+        LVITEMW item{};
         item.iSubItem = column;
         item.pszText = text;
-        item.cchTextMax = sizeof text;
-        ::SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row),
+        item.cchTextMax = 1024;
+        ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
                        reinterpret_cast<LPARAM>(&item));
-        texts.push_back(text);
+        texts.push_back(Utf8(text));
     }
     return texts;
 }
@@ -139,7 +145,7 @@ void DialogAnswer::Run(int times) {
         if (inspect_ && inspect_(dialog)) {
             // Closed by the inspection.
         } else if (names_.empty()) {
-            ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+            ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                            reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
         } else {
             std::string quoted;
@@ -154,7 +160,7 @@ void DialogAnswer::Run(int times) {
         while (::IsWindow(dialog)) {
             if (::GetTickCount() - start > 10000) {
                 // It did not take the answer: cancel rather than hang the test.
-                ::PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                 --answered_;
                 break;
             }
@@ -182,9 +188,9 @@ MessageBoxReader::MessageBoxReader(HWND watched) {
             icon = ::GetDlgItem(box, 0x0440);  // Wine
         }
         stop_icon_ =
-            icon != nullptr && reinterpret_cast<HICON>(::SendMessageA(icon, STM_GETICON, 0, 0)) ==
-                                   ::LoadIconA(nullptr, IDI_HAND);
-        ::SendMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+            icon != nullptr && reinterpret_cast<HICON>(::SendMessageW(icon, STM_GETICON, 0, 0)) ==
+                                   ::LoadIconW(nullptr, IDI_HAND);
+        ::SendMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(box, IDOK)));
     });
 }

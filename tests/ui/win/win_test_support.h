@@ -14,15 +14,16 @@ namespace velmora::test {
 // The visible dialog (class #32770) of this process that appears within timeout_ms, or
 // nullptr. Message boxes and the open dialog are such dialogs.
 HWND WaitForDialog(DWORD timeout_ms = 10000, HWND other_than = nullptr);
+// A window's text, read through the wide messages whatever the ANSI code page, as UTF-8.
 std::string TextOf(HWND window);
 // A child window's place in its parent's client area.
 RECT PlaceIn(HWND parent, HWND child);
-LOGFONTA FontOf(HWND window);
-// The texts of one column of a list view control, row by row.
+LOGFONTW FontOf(HWND window);
+// The texts of one column of a list view control, row by row, as UTF-8.
 std::vector<std::string> ColumnTexts(HWND list, int column);
 
-// Answers the open dialog from a second thread: goes to folder, then confirms names, typed
-// quoted into the file name box. An empty names list cancels the dialog instead. Join it
+// Answers the open dialog from a second thread: goes to folder, then confirms names (UTF-8),
+// typed quoted into the file name box. An empty names list cancels the dialog instead. Join it
 // after the dialog has returned.
 class DialogAnswer {
   public:

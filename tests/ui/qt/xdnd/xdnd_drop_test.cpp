@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QTest>
-#include <QUrl>
 
 #include "engine/file_stream.h"
 #include "qt_form_fixture.h"
@@ -19,8 +18,7 @@ void StartDrag(QProcess& source, QWidget& window, QWidget& list,
     QStringList arguments = {QString::number(window.winId()), QString::number(at.x()),
                              QString::number(at.y())};
     for (const std::string& photo : photos) {
-        arguments << QString::fromLatin1(
-            QUrl::fromLocalFile(QString::fromStdString(photo)).toEncoded());
+        arguments << QString::fromStdString(FileUrl(photo));
     }
     source.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     source.start(QStringLiteral(VELMORA_XDND_SOURCE), arguments);
@@ -33,17 +31,22 @@ bool Finished(QProcess& source) {
            source.exitStatus() == QProcess::NormalExit && source.exitCode() == 0;
 }
 
+// A name in another encoding (Latin-1) arrives as its bytes, beside the file whose name is the
+// UTF-8 of how it is shown, which is not taken.
 TEST_F(QtFormFixture, DragFromAnotherXClientReachesTheList) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    Put("caf\uFFFD.jpg", PlainJpeg());
     const std::vector<std::string> photos = {
-        Put("c.jpg", ExifJpeg()), Put("照片 1.jpg", PlainJpeg()), Put("a.JPG", ExifJpeg())};
+        Put("c.jpg", ExifJpeg()), Put("照片 1.jpg", PlainJpeg()), Put("caf\xE9.jpg", ExifJpeg()),
+        Put("a.JPG", ExifJpeg())};
     QProcess source;
     StartDrag(source, Window().Widget(), *List().viewport(), photos);
     EXPECT_TRUE(Finished(source));
     QTest::qWait(50);
-    EXPECT_EQ(Column(0), (std::vector<std::string>{"c.jpg", "照片 1.jpg", "a.JPG"}));
-    EXPECT_EQ(Column(1),
-              (std::vector<std::string>{"发现隐私数据", "不含隐私数据", "发现隐私数据"}));
+    EXPECT_EQ(Column(0),
+              (std::vector<std::string>{"c.jpg", "照片 1.jpg", "caf\uFFFD.jpg", "a.JPG"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"发现隐私数据", "不含隐私数据", "发现隐私数据",
+                                                   "发现隐私数据"}));
 }
 
 // A photo that cannot be opened ends the drop's intake with the error box; the file manager has

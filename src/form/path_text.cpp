@@ -1,0 +1,44 @@
+#include "form/path_text.h"
+
+namespace {
+
+constexpr std::size_t kNone = std::string::npos;
+
+std::size_t LastDelimiter(const ui::Platform& platform, const std::string& path) {
+    for (std::size_t pos = path.size(); pos > 0; --pos) {
+        if (platform.IsPathDelimiter(path[pos - 1])) {
+            return pos - 1;
+        }
+    }
+    return kNone;
+}
+
+}  // namespace
+
+std::string ExtractFileName(const ui::Platform& platform, const std::string& path) {
+    const std::size_t delimiter = LastDelimiter(platform, path);
+    return delimiter == kNone ? path : path.substr(delimiter + 1);
+}
+
+std::string ExtractFilePath(const ui::Platform& platform, const std::string& path) {
+    const std::size_t delimiter = LastDelimiter(platform, path);
+    return delimiter == kNone ? std::string() : path.substr(0, delimiter + 1);
+}
+
+std::string ExtractFileExt(const ui::Platform& platform, const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t delimiter = LastDelimiter(platform, path);
+    if (dot == kNone || (delimiter != kNone && dot < delimiter)) {
+        return std::string();
+    }
+    return path.substr(dot);
+}
+
+std::string LowerAsciiBytes(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return text;
+}
