@@ -152,6 +152,59 @@ TEST_F(QtFormFixture, SelectsPhotosThroughTheDialog) {
     EXPECT_EQ(Caption(), Title(3, 2));
 }
 
+// Picks names in the dialog as the user does: the folder, then the names as the dialog shows
+// them, typed quoted into the file name box, then Open; then runs after.
+void PickInDialog(const std::string& folder, const std::string& quoted_names,
+                  std::function<void()> after = nullptr) {
+    OnNextModal([=](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(folder));
+        auto* names = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(names, nullptr);
+        names->setText(QString::fromStdString(quoted_names));
+        static_cast<QDialog*>(dialog)->accept();  // what the Open button does
+        if (after) {
+            after();
+        }
+    });
+}
+
+// Qt's dialog leaves out names that are no UTF-8, but one typed as a file manager shows it
+// (U+FFFD for its stray bytes) is found again by its bytes and taken in.
+TEST_F(QtFormFixture, DialogNameTypedAsShownFindsTheFileInAnotherEncoding) {
+    const std::string latin1 = Put("caf\xE9.jpg", ExifJpeg());
+    PickInDialog(dir_.Path(), "caf\uFFFD.jpg");
+    Click("btnSelectImages");
+    ASSERT_EQ(form_->lvPicList->Count(), 1);
+    EXPECT_EQ(form_->lvPicList->Item(0).Caption(), "caf\xE9.jpg");
+    Click("btnRemoveExif");
+    EXPECT_EQ(ReadFile(latin1).size(), ExifJpeg().size() - 104);
+}
+
+// When a name that reads the same stands beside it, the text cannot tell which file the user
+// picked: the error box names it and neither file is touched; the other photos are taken.
+TEST_F(QtFormFixture, DialogPickThatCannotBeToldFromItsLookAlikeIsNamed) {
+    const std::string latin1 = Put("caf\xE9.jpg", ExifJpeg());
+    const std::string look_alike = Put("caf\uFFFD.jpg", ExifJpeg());
+    Put("plain.jpg", PlainJpeg());
+    std::string text;
+    PickInDialog(dir_.Path(), "\"caf\uFFFD.jpg\" \"plain.jpg\"", [&] {
+        OnNextModal([&](QWidget& widget) {
+            auto* box = qobject_cast<QMessageBox*>(&widget);
+            ASSERT_NE(box, nullptr);
+            text = box->text().toStdString();
+            box->button(QMessageBox::Ok)->click();
+        });
+    });
+    Click("btnSelectImages");
+    EXPECT_NE(text.find("\"" + dir_.Path() + "/caf\uFFFD.jpg\""), std::string::npos) << text;
+    EXPECT_EQ(Column(0), std::vector<std::string>{"plain.jpg"});
+    Click("btnRemoveExif");
+    EXPECT_EQ(ReadFile(latin1), ExifJpeg());
+    EXPECT_EQ(ReadFile(look_alike), ExifJpeg());
+}
+
 // The dialog opens at a size where the look-in box shows the whole folder, every column of the
 // file list shows its header and its values whole, and the picture pane stands beside them.
 TEST_F(QtFormFixture, DialogOpensWithEverythingInView) {
@@ -220,91 +273,40 @@ TEST_F(QtFormFixture, DialogOpensWithEverythingInView) {
     });
     Click("btnSelectImages");
     EXPECT_EQ(problems, std::vector<std::string>{});
-    // Picks names in the dialog as the user does: the folder, then the names as the dialog shows
-    // them, typed quoted into the file name box, then Open; then runs after.
-    void PickInDialog(const std::string& folder, const std::string& quoted_names,
-                      std::function<void()> after = nullptr) {
-        OnNextModal([=](QWidget& widget) {
-            auto* dialog = qobject_cast<QFileDialog*>(&widget);
-            ASSERT_NE(dialog, nullptr);
-            dialog->setDirectory(QString::fromStdString(folder));
-            auto* names = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(names, nullptr);
-            names->setText(QString::fromStdString(quoted_names));
-            static_cast<QDialog*>(dialog)->accept();  // what the Open button does
-            if (after) {
-                after();
-            }
-        });
+}
+
+// The picture pane decodes at the size it shows, and only the picture current once the
+// selection has settled.
+TEST(PicturePreview, DecodesOnlyWhatItShows) {
+    TempDir dir;
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    std::vector<QString> photos;
+    for (int i = 0; i < 50; ++i) {
+        photos.push_back(QString::fromStdString(dir / ("p" + std::to_string(i) + ".jpg")));
+        ASSERT_TRUE(picture.save(photos.back(), "JPEG"));
     }
+    const QString not_jpeg = QString::fromStdString(dir / "shown.jpg");
+    ASSERT_TRUE(picture.save(not_jpeg, "PNG"));
 
-    // Qt's dialog leaves out names that are no UTF-8, but one typed as a file manager shows it
-    // (U+FFFD for its stray bytes) is found again by its bytes and taken in.
-    TEST_F(QtFormFixture, DialogNameTypedAsShownFindsTheFileInAnotherEncoding) {
-        const std::string latin1 = Put("caf\xE9.jpg", ExifJpeg());
-        PickInDialog(dir_.Path(), "caf\uFFFD.jpg");
-        Click("btnSelectImages");
-        ASSERT_EQ(form_->lvPicList->Count(), 1);
-        EXPECT_EQ(form_->lvPicList->Item(0).Caption(), "caf\xE9.jpg");
-        Click("btnRemoveExif");
-        EXPECT_EQ(ReadFile(latin1).size(), ExifJpeg().size() - 104);
+    ui::qt::PicturePreview preview(nullptr);
+    preview.show();
+    for (const QString& photo : photos) {
+        preview.Show(photo);
     }
+    QTest::qWait(50);
+    EXPECT_EQ(preview.Decoded(), 1);
+    const QSize shown = preview.pixmap().size();
+    const QSize room = preview.contentsRect().size();
+    EXPECT_TRUE(shown.width() == room.width() || shown.height() == room.height());
+    EXPECT_LE(shown.width(), room.width());
+    EXPECT_LE(shown.height(), room.height());
+    EXPECT_NEAR(shown.width() * 3.0 / 4.0, shown.height(), 1.0);
 
-    // When a name that reads the same stands beside it, the text cannot tell which file the user
-    // picked: the error box names it and neither file is touched; the other photos are taken.
-    TEST_F(QtFormFixture, DialogPickThatCannotBeToldFromItsLookAlikeIsNamed) {
-        const std::string latin1 = Put("caf\xE9.jpg", ExifJpeg());
-        const std::string look_alike = Put("caf\uFFFD.jpg", ExifJpeg());
-        Put("plain.jpg", PlainJpeg());
-        std::string text;
-        PickInDialog(dir_.Path(), "\"caf\uFFFD.jpg\" \"plain.jpg\"", [&] {
-            OnNextModal([&](QWidget& widget) {
-                auto* box = qobject_cast<QMessageBox*>(&widget);
-                ASSERT_NE(box, nullptr);
-                text = box->text().toStdString();
-                box->button(QMessageBox::Ok)->click();
-            });
-        });
-        Click("btnSelectImages");
-        EXPECT_NE(text.find("\"" + dir_.Path() + "/caf\uFFFD.jpg\""), std::string::npos) << text;
-        EXPECT_EQ(Column(0), std::vector<std::string>{"plain.jpg"});
-        Click("btnRemoveExif");
-        EXPECT_EQ(ReadFile(latin1), ExifJpeg());
-        EXPECT_EQ(ReadFile(look_alike), ExifJpeg());
-    }
-
-    // The picture pane decodes at the size it shows, and only the picture current once the
-    // selection has settled.
-    TEST(PicturePreview, DecodesOnlyWhatItShows) {
-        TempDir dir;
-        QImage picture(1600, 1200, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        std::vector<QString> photos;
-        for (int i = 0; i < 50; ++i) {
-            photos.push_back(QString::fromStdString(dir / ("p" + std::to_string(i) + ".jpg")));
-            ASSERT_TRUE(picture.save(photos.back(), "JPEG"));
-        }
-        const QString not_jpeg = QString::fromStdString(dir / "shown.jpg");
-        ASSERT_TRUE(picture.save(not_jpeg, "PNG"));
-
-        ui::qt::PicturePreview preview(nullptr);
-        preview.show();
-        for (const QString& photo : photos) {
-            preview.Show(photo);
-        }
-        QTest::qWait(50);
-        EXPECT_EQ(preview.Decoded(), 1);
-        const QSize shown = preview.pixmap().size();
-        const QSize room = preview.contentsRect().size();
-        EXPECT_TRUE(shown.width() == room.width() || shown.height() == room.height());
-        EXPECT_LE(shown.width(), room.width());
-        EXPECT_LE(shown.height(), room.height());
-        EXPECT_NEAR(shown.width() * 3.0 / 4.0, shown.height(), 1.0);
-
-        preview.Show(not_jpeg);  // a PNG, whatever its name says: the pane shows JPEG only
-        QTest::qWait(50);
-        EXPECT_TRUE(preview.pixmap().isNull());
-    }
+    preview.Show(not_jpeg);  // a PNG, whatever its name says: the pane shows JPEG only
+    QTest::qWait(50);
+    EXPECT_TRUE(preview.pixmap().isNull());
+}
 
 }  // namespace
 }  // namespace velmora::test
