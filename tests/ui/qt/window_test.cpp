@@ -1,4 +1,5 @@
 // The window as the user meets it: layout, texts and fonts, and intake through the open dialog.
+#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include <functional>
 
 #include "qt_form_fixture.h"
+#include "support/jpeg_fixture.h"
 #include "ui/qt/name_filters.h"
 #include "ui/qt/picture_preview.h"
 
@@ -306,6 +308,62 @@ TEST(PicturePreview, DecodesOnlyWhatItShows) {
     preview.Show(not_jpeg);  // a PNG, whatever its name says: the pane shows JPEG only
     QTest::qWait(50);
     EXPECT_TRUE(preview.pixmap().isNull());
+}
+
+// The pane turns a photo upright as its Exif orientation says, as the Windows pane does: the
+// stored picture has its red quarter top left, and each orientation says where it belongs.
+TEST(PicturePreview, ShowsThePhotoUpright) {
+    QImage stored(64, 48, QImage::Format_RGB32);
+    stored.fill(QColor(30, 30, 220));
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            stored.setPixelColor(x, y, QColor(220, 30, 30));
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(stored.save(&buffer, "JPEG", 95));
+    const std::string bytes(jpeg.constData(), static_cast<std::size_t>(jpeg.size()));
+
+    struct Case {
+        std::uint16_t orientation;
+        bool portrait;
+        bool red_left;
+        bool red_top;
+    };
+    TempDir dir;
+    for (const Case& c : {Case{1, false, true, true}, Case{3, false, false, false},
+                          Case{6, true, false, true}, Case{8, true, true, false}}) {
+        SCOPED_TRACE(c.orientation);
+        const std::string path = dir / ("o" + std::to_string(c.orientation) + ".jpg");
+        std::ofstream(path, std::ios::binary)
+            << WithSegmentFirst(bytes, ExifWithOrientation(c.orientation));
+        ui::qt::PicturePreview preview(nullptr);
+        preview.show();
+        preview.Show(QString::fromStdString(path));
+        QTest::qWait(20);
+        const QImage shown = preview.pixmap().toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.height() > shown.width(), c.portrait);
+        // Where the red pixels are, against the picture's middle.
+        double red_x = 0;
+        double red_y = 0;
+        int reds = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.blue() < 100) {
+                    red_x += x;
+                    red_y += y;
+                    ++reds;
+                }
+            }
+        }
+        ASSERT_GT(reds, 0);
+        EXPECT_EQ(red_x / reds < shown.width() / 2.0, c.red_left);
+        EXPECT_EQ(red_y / reds < shown.height() / 2.0, c.red_top);
+    }
 }
 
 }  // namespace
