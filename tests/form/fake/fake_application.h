@@ -33,13 +33,17 @@ class FakeApplication : public ui::Application {
     std::unique_ptr<ui::Form> CreateForm(const ui::FormLayout& layout) override;
     void SetOnMessage(ui::MessageHook hook) override;
     void SetOnException(ui::ErrorHandler handler) override;
-    // Runs the script given to SetRunScript, as the user's session in the message loop, and
-    // then closes the main form unless the script did.
+    // Queues the command line given to SetCommandLine as a drop on target; Run delivers it
+    // first, as the message loop would.
+    void DropCommandLine(ui::Window& target) override;
+    // Delivers the queued command-line drop, then runs the script given to SetRunScript, as the
+    // user's session in the message loop, and then closes the main form unless the script did.
     void Run() override;
     void ShowErrorBox(const std::string& text, const std::string& caption) override;
 
     void SetExeName(std::string name) { exe_name_ = std::move(name); }
     void SetRunScript(std::function<void()> script) { run_script_ = std::move(script); }
+    void SetCommandLine(std::vector<std::string> paths) { command_line_ = std::move(paths); }
 
     // A message taken from the queue: the hook sees it first. Answers the hook's Handled.
     bool Deliver(ui::AppMessage& message);
@@ -68,6 +72,8 @@ class FakeApplication : public ui::Application {
     ui::MessageHook hook_;
     bool has_error_handler_ = false;
     std::function<void()> run_script_;
+    std::vector<std::string> command_line_;
+    ui::Window* command_line_target_ = nullptr;
     std::vector<ErrorBox> error_boxes_;
     int run_calls_ = 0;
 };
