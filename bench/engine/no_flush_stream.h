@@ -12,8 +12,7 @@ class NoFlushStream : public FileStream {
   public:
     explicit NoFlushStream(const std::string& path) : FileStream(path, Mode::OpenExisting) {}
 
-  protected:
-    void FlushData() override {}
+    void Flush() override {}
 };
 
 }  // namespace velmora::bench

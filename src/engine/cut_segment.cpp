@@ -6,6 +6,8 @@
 #include "strip_buffer.h"
 #include "system_error.h"
 
+namespace velmora {
+
 namespace {
 
 bool SegmentFits(std::int64_t size, std::int64_t offset, std::int64_t count) {
@@ -13,16 +15,16 @@ bool SegmentFits(std::int64_t size, std::int64_t offset, std::int64_t count) {
 }
 
 // A lease on the strip buffer for size bytes. A photo too large to hold is refused untouched.
-velmora::StripBuffer Buffer(const velmora::FileStream& stream, std::int64_t size) {
-    velmora::CheckHoldable(stream.Path(), size);
+StripBuffer Buffer(const FileStream& stream, std::int64_t size) {
+    CheckHoldable(stream.Path(), size);
     try {
-        return velmora::StripBuffer(static_cast<std::size_t>(size));
+        return StripBuffer(static_cast<std::size_t>(size));
     } catch (const std::bad_alloc&) {
-        throw velmora::PhotoTooLarge(stream.Path());
+        throw PhotoTooLarge(stream.Path());
     }
 }
 
-bool ReadExactly(velmora::FileStream& stream, std::int64_t position, unsigned char* buffer,
+bool ReadExactly(FileStream& stream, std::int64_t position, unsigned char* buffer,
                  std::int64_t count) {
     stream.Seek(position);
     return stream.Read(buffer, static_cast<std::size_t>(count)) == static_cast<std::size_t>(count);
@@ -31,7 +33,7 @@ bool ReadExactly(velmora::FileStream& stream, std::int64_t position, unsigned ch
 // Puts back a photo whose cut failed: the first `overwritten` bytes at offset, which the move
 // had replaced, then the size, and waits for both to reach the disk. Raises DamagedPhotoError
 // when any of it fails.
-void PutBack(velmora::FileStream& stream, std::int64_t offset, const unsigned char* original,
+void PutBack(FileStream& stream, std::int64_t offset, const unsigned char* original,
              std::int64_t overwritten, std::int64_t size) {
     try {
         bool changed = false;
@@ -47,14 +49,14 @@ void PutBack(velmora::FileStream& stream, std::int64_t offset, const unsigned ch
         if (changed) {
             stream.Flush();
         }
-    } catch (const velmora::EngineError& error) {
-        throw velmora::DamagedPhotoError(stream.Path(), error.Code());
+    } catch (const EngineError& error) {
+        throw DamagedPhotoError(stream.Path(), error.Code());
     }
 }
 
 }  // namespace
 
-bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count) {
+bool CutSegmentInPlace(FileStream& Stream, std::int64_t Offset, std::int64_t Count) {
     const std::int64_t size = Stream.Size();
     if (!SegmentFits(size, Offset, Count)) {
         return false;
@@ -72,7 +74,7 @@ bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::in
     // part-way leaves a put-back that needs room too: such a volume without room for the tail
     // is refused up front, and the photo is not touched.
     if (Stream.OverwriteTakesRoom(Offset, tail) && Stream.FreeRoom() < tail) {
-        throw velmora::EngineError::System(velmora::DiskFullError());
+        throw EngineError::System(DiskFullError());
     }
     // The tail is written and flushed before the file is shortened, so that a power loss cannot
     // leave the shorter size over bytes that never reached the disk.
@@ -90,7 +92,7 @@ bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::in
     return true;
 }
 
-bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count,
+bool CutSegmentToFile(FileStream& Stream, std::int64_t Offset, std::int64_t Count,
                       const std::string& DestName) {
     const std::int64_t size = Stream.Size();
     if (!SegmentFits(size, Offset, Count)) {
@@ -104,8 +106,10 @@ bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int
         return false;
     }
     // Written beside the destination, which keeps its old contents until the copy is whole.
-    velmora::ReplacingFile dest(DestName);
+    ReplacingFile dest(DestName);
     dest.Stream().Write(copy.get(), static_cast<std::size_t>(size - Count));
     dest.Commit();
     return true;
 }
+
+}  // namespace velmora

@@ -9,8 +9,10 @@
 #include "file_exists.h"
 #include "file_stream.h"
 
+namespace velmora {
+
 // The Exif segment engine: examines the head of a JPEG file and cuts out the Exif APP1 segment
-// that stands directly behind the start-of-image marker. Failures raise velmora::EngineError.
+// that stands directly behind the start-of-image marker. Failures raise EngineError.
 
 // DestName empty: answers whether the head shows the Exif segment; the file is not changed.
 // DestName equal to FileName: cuts the segment in place; true only when it was cut.
@@ -25,15 +27,17 @@ bool ProcessExif(const std::string& FileName, const std::string& DestName);
 // moved bytes reach the disk before the file is shortened. On any failure the bytes the move
 // wrote are put back before the error is raised; when that fails too, DamagedPhotoError names
 // the photo.
-bool CutSegmentInPlace(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count);
+bool CutSegmentInPlace(FileStream& Stream, std::int64_t Offset, std::int64_t Count);
 
 // Writes the file less the Count bytes at Offset to DestName, creating or replacing it. Same
 // preconditions as CutSegmentInPlace. The copy is written to a new file beside DestName and
 // reaches the disk before it takes DestName's place; should anything fail, the new file is
 // removed and a file that had the name before is left as it was.
-bool CutSegmentToFile(velmora::FileStream& Stream, std::int64_t Offset, std::int64_t Count,
+bool CutSegmentToFile(FileStream& Stream, std::int64_t Offset, std::int64_t Count,
                       const std::string& DestName);
 
 // Gives back the memory that cuts keep from one photo to the next; called once a run of cuts is
 // over. The next cut allocates it again.
-void ReleaseStripBuffer();
+void ReleaseStripBuffer() noexcept;
+
+}  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace velmora {
+
 // The first ten bytes of a photo that carries its Exif segment directly behind the
 // start-of-image marker. All fields are big-endian in the file and host order here.
 struct ExifHead {
@@ -10,3 +12,5 @@ struct ExifHead {
     std::uint16_t Length = 0;        // offset 4: counts itself and the payload, not the marker
     std::uint32_t Identifier = 0;    // offset 6: EXIF_IDENTIFIER
 };
+
+}  // namespace velmora

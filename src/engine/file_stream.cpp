@@ -33,11 +33,4 @@ void FileStream::Write(const void* buffer, std::size_t count, std::size_t& writt
     }
 }
 
-void FileStream::SetSize(std::int64_t size) {
-    Truncate(size);
-    if (position_ > size) {
-        position_ = size;
-    }
-}
-
 }  // namespace velmora

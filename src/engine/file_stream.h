@@ -11,8 +11,8 @@ namespace velmora {
 // it until it is closed. Every failure raises an EngineError; the destructor closes the file on
 // every path.
 //
-// The protected primitives are one or two system calls each (and, on Windows, a move of the
-// file pointer when it does not already stand where the call needs it) and are the only
+// The virtual operations are one or two system calls each (and, on Windows, a move of the file
+// pointer when it does not already stand where the call needs it) and are the only
 // platform-specific parts besides opening and closing; tests override them to fail a chosen
 // call. Only regular disk files are opened: a device, pipe or socket is refused at once, so no
 // read or write can wait on one.
@@ -45,39 +45,37 @@ class FileStream {
         std::size_t written = 0;
         Write(buffer, count, written);
     }
-    // Sets the file's size, shortening or lengthening it.
-    void SetSize(std::int64_t size);
+    // Sets the file's size, shortening or lengthening it; a position past the new end moves to
+    // the end.
+    virtual void SetSize(std::int64_t size);
     // Waits until the file's data written so far is on the disk; raises when it cannot be.
-    void Flush() { FlushData(); }
+    virtual void Flush();
     // The bytes that may still be written on the file's volume by this user; the largest
     // number when the system cannot tell.
-    std::int64_t FreeRoom() { return RoomOnVolume(); }
+    virtual std::int64_t FreeRoom();
     // Whether writing over count bytes the file has at offset may take new room on the volume:
     // where the volume writes every change to new blocks (copy-on-write), where those bytes
     // share their blocks with another file or are stored packed, or where they are not
     // allocated yet. Elsewhere an overwrite reuses the blocks the bytes already have.
-    bool OverwriteTakesRoom(std::int64_t offset, std::int64_t count) {
-        return OverwriteAllocates(offset, count);
-    }
+    virtual bool OverwriteTakesRoom(std::int64_t offset, std::int64_t count);
     // Closes the file now; the destructor then does nothing.
     void Close() noexcept;
 
   protected:
+    // One read or write of up to count bytes at position, as one system call makes it: fewer
+    // bytes than asked are no error. Read and Write repeat them until the count is done.
     virtual std::size_t ReadSome(std::int64_t position, void* buffer, std::size_t count);
     virtual std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count);
-    virtual void Truncate(std::int64_t size);
-    virtual void FlushData();
-    virtual std::int64_t RoomOnVolume();
-    virtual bool OverwriteAllocates(std::int64_t offset, std::int64_t count);
 
   private:
     std::string path_;
     std::intptr_t handle_;  // a file descriptor or a HANDLE, by platform
     std::int64_t position_ = 0;
-    // Where the handle's own file pointer stands, or -1 when a failed call left it unknown: the
-    // Windows primitives read and write at the pointer and move it only when it differs from
-    // the position asked for. The POSIX ones read and write at an offset and leave it alone.
-    std::int64_t file_pointer_ = 0;
+    // Where the system's own position in the file stands, or -1 when a failed call left it
+    // unknown. Kept where the system reads and writes at that position (Windows), so that it is
+    // moved only when it differs from the position asked for; unused where every read and write
+    // names its offset (POSIX).
+    std::int64_t system_position_ = 0;
 };
 
 // Removes a file, ignoring failure; used to take back a copy that could not be written whole.

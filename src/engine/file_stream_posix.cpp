@@ -229,7 +229,7 @@ std::size_t FileStream::WriteSome(std::int64_t position, const void* buffer, std
     }
 }
 
-void FileStream::Truncate(std::int64_t size) {
+void FileStream::SetSize(std::int64_t size) {
     int result;
     do {
         result = ::ftruncate(Fd(handle_), static_cast<off_t>(size));
@@ -237,9 +237,10 @@ void FileStream::Truncate(std::int64_t size) {
     if (result != 0) {
         throw EngineError::System(errno);
     }
+    position_ = std::min(position_, size);
 }
 
-void FileStream::FlushData() {
+void FileStream::Flush() {
     int result;
     do {
         result = ::fdatasync(Fd(handle_));
@@ -249,7 +250,7 @@ void FileStream::FlushData() {
     }
 }
 
-std::int64_t FileStream::RoomOnVolume() {
+std::int64_t FileStream::FreeRoom() {
     constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
     struct statvfs st {};
     if (::fstatvfs(Fd(handle_), &st) != 0) {
@@ -262,7 +263,7 @@ std::int64_t FileStream::RoomOnVolume() {
     return static_cast<std::int64_t>(blocks * st.f_frsize);
 }
 
-bool FileStream::OverwriteAllocates(std::int64_t offset, std::int64_t count) {
+bool FileStream::OverwriteTakesRoom(std::int64_t offset, std::int64_t count) {
     if (count <= 0) {
         return false;
     }

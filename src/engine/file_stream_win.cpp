@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <limits>
 #include <string>
@@ -89,13 +90,13 @@ std::size_t FileStream::ReadSome(std::int64_t position, void* buffer, std::size_
     if (count > kMaxTransfer) {
         count = kMaxTransfer;
     }
-    MovePointer(Handle(handle_), file_pointer_, position);
+    MovePointer(Handle(handle_), system_position_, position);
     DWORD got = 0;
     if (!::ReadFile(Handle(handle_), buffer, static_cast<DWORD>(count), &got, nullptr)) {
-        file_pointer_ = kPointerUnknown;
+        system_position_ = kPointerUnknown;
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
-    file_pointer_ += got;
+    system_position_ += got;
     return got;
 }
 
@@ -103,32 +104,33 @@ std::size_t FileStream::WriteSome(std::int64_t position, const void* buffer, std
     if (count > kMaxTransfer) {
         count = kMaxTransfer;
     }
-    MovePointer(Handle(handle_), file_pointer_, position);
+    MovePointer(Handle(handle_), system_position_, position);
     DWORD put = 0;
     if (!::WriteFile(Handle(handle_), buffer, static_cast<DWORD>(count), &put, nullptr)) {
-        file_pointer_ = kPointerUnknown;
+        system_position_ = kPointerUnknown;
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
-    file_pointer_ += put;
+    system_position_ += put;
     return put;
 }
 
-void FileStream::Truncate(std::int64_t size) {
+void FileStream::SetSize(std::int64_t size) {
     // The file ends where the pointer stands; after moving the tail down it usually stands
     // there already.
-    MovePointer(Handle(handle_), file_pointer_, size);
+    MovePointer(Handle(handle_), system_position_, size);
     if (!::SetEndOfFile(Handle(handle_))) {
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
+    position_ = std::min(position_, size);
 }
 
-void FileStream::FlushData() {
+void FileStream::Flush() {
     if (!::FlushFileBuffers(Handle(handle_))) {
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
 }
 
-std::int64_t FileStream::RoomOnVolume() {
+std::int64_t FileStream::FreeRoom() {
     constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
     // The folder of the file, as the system finds it.
     const std::wstring path = WidePath(path_);
@@ -149,7 +151,7 @@ std::int64_t FileStream::RoomOnVolume() {
                : static_cast<std::int64_t>(available.QuadPart);
 }
 
-bool FileStream::OverwriteAllocates(std::int64_t, std::int64_t count) {
+bool FileStream::OverwriteTakesRoom(std::int64_t, std::int64_t count) {
     if (count <= 0) {
         return false;
     }

@@ -1,6 +1,8 @@
 #include "engine.h"
 #include "jpeg_markers.h"
 
+namespace velmora {
+
 namespace {
 
 constexpr std::int64_t kSegmentOffset = 2;  // the segment starts with its marker, behind M_SOI
@@ -18,7 +20,7 @@ std::uint32_t BigEndian32(const unsigned char* bytes) {
 // Reads the head with one call and tests it field by field, each test only when the one before
 // passed and only on bytes the file has: a file that is not a JPEG is answered after its first
 // two bytes, and a file shorter than the head never matches.
-bool ReadExifHead(velmora::FileStream& stream, ExifHead& head) {
+bool ReadExifHead(FileStream& stream, ExifHead& head) {
     unsigned char bytes[kHeadSize];
     const std::size_t got = stream.Read(bytes, sizeof bytes);
     if (got < 2) {
@@ -40,7 +42,7 @@ bool ReadExifHead(velmora::FileStream& stream, ExifHead& head) {
 }  // namespace
 
 bool ProcessExif(const std::string& FileName, const std::string& DestName) {
-    velmora::FileStream stream(FileName, velmora::FileStream::Mode::OpenExisting);
+    FileStream stream(FileName, FileStream::Mode::OpenExisting);
     ExifHead head;
     if (!ReadExifHead(stream, head)) {
         return false;
@@ -58,3 +60,5 @@ bool ProcessExif(const std::string& FileName, const std::string& DestName) {
     }
     return CutSegmentToFile(stream, kSegmentOffset, count, DestName);
 }
+
+}  // namespace velmora

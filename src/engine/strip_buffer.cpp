@@ -37,18 +37,14 @@ StripBuffer::StripBuffer(std::size_t size) {
 
 StripBuffer::~StripBuffer() {
     if (Kept().capacity > kKeptBufferLimit) {
-        Release();
+        ReleaseStripBuffer();
     }
 }
 
-void StripBuffer::Release() noexcept {
+void ReleaseStripBuffer() noexcept {
     KeptBuffer& kept = Kept();
     kept.bytes.reset();
     kept.capacity = 0;
 }
 
 }  // namespace velmora
-
-void ReleaseStripBuffer() {
-    velmora::StripBuffer::Release();
-}

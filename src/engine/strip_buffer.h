@@ -23,9 +23,6 @@ class StripBuffer {
 
     unsigned char* get() const { return data_; }
 
-    // Gives the kept memory back to the system.
-    static void Release() noexcept;
-
   private:
     unsigned char* data_;
 };

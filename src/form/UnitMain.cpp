@@ -130,7 +130,7 @@ void TForm1::AddPicFile(const std::string& Path) {
     }
     // The photo is examined before anything is added: one that cannot be opened raises here
     // and leaves neither a key nor a half-made row behind.
-    const bool found = ProcessExif(Path, "");
+    const bool found = velmora::ProcessExif(Path, "");
     PicPathList->Add(key);
     ui::ListItem& item = lvPicList->AddItem();
     item.SetImageIndex(GetFileIconIndex(Path));
@@ -173,7 +173,7 @@ void TForm1::btnRemoveExifClick() {
         try {
             const std::string path = RowPath(lvPicList->Item(i));
             if (velmora::FileExists(path)) {
-                ProcessExif(path, path);
+                velmora::ProcessExif(path, path);
             }
         } catch (const velmora::DamagedPhotoError& error) {
             damaged.push_back(error);
@@ -184,7 +184,7 @@ void TForm1::btnRemoveExifClick() {
         } catch (...) {
         }
     }
-    ReleaseStripBuffer();  // the cuts are done; the probes below need no buffer
+    velmora::ReleaseStripBuffer();  // the cuts are done; the probes below need no buffer
     // Second pass: examine every photo again. A photo that cannot be opened keeps its status
     // (and counts if it still reads "found"); the pass goes on to the last row, and the first
     // such error is reported once the rows are all up to date.
@@ -195,7 +195,7 @@ void TForm1::btnRemoveExifClick() {
             const std::string path = RowPath(item);
             if (!velmora::FileExists(path)) {
                 item.SetSubItem(0, kStatusNotFound);
-            } else if (ProcessExif(path, "")) {
+            } else if (velmora::ProcessExif(path, "")) {
                 item.SetSubItem(0, kStatusFound);
                 ++FoundCount;
             } else {

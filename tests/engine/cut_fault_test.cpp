@@ -70,26 +70,26 @@ class FaultyStream : public FileStream {
         return put;
     }
 
-    void Truncate(std::int64_t size) override {
+    void SetSize(std::int64_t size) override {
         if (truncates_++ == fail_truncate || truncate_failures-- > 0) {
             throw EngineError::System(kInjectedError);
         }
-        FileStream::Truncate(size);
+        FileStream::SetSize(size);
     }
 
-    void FlushData() override {
+    void Flush() override {
         if (flush_failures-- > 0) {
             throw EngineError::System(kInjectedError);
         }
-        FileStream::FlushData();
+        FileStream::Flush();
     }
 
-    std::int64_t RoomOnVolume() override { return room >= 0 ? room : FileStream::RoomOnVolume(); }
+    std::int64_t FreeRoom() override { return room >= 0 ? room : FileStream::FreeRoom(); }
 
-    bool OverwriteAllocates(std::int64_t offset, std::int64_t count) override {
+    bool OverwriteTakesRoom(std::int64_t offset, std::int64_t count) override {
         asked_offset = offset;
         asked_count = count;
-        return takes_room >= 0 ? takes_room == 1 : FileStream::OverwriteAllocates(offset, count);
+        return takes_room >= 0 ? takes_room == 1 : FileStream::OverwriteTakesRoom(offset, count);
     }
 
   private:
