@@ -49,7 +49,7 @@ void PicturePreview::Decode() {
         reader.setScaledSize(size);
     }
     const QImage image = reader.read();
-    ++decoded_;
+    ++decodes_;
     if (!image.isNull()) {
         setPixmap(QPixmap::fromImage(image));
     }

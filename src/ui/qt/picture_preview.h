@@ -15,15 +15,15 @@ class PicturePreview : public QLabel {
 
     // The file to show next; an empty path clears the pane.
     void Show(const QString& path);
-    // How many pictures were decoded so far.
-    int Decoded() const { return decoded_; }
+    // How many files have been decoded so far.
+    int Decodes() const { return decodes_; }
 
   private:
     void Decode();
 
     QTimer settle_;
     QString pending_;
-    int decoded_ = 0;
+    int decodes_ = 0;
 };
 
 }  // namespace ui::qt

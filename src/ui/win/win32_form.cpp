@@ -203,14 +203,14 @@ LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM w, LPARA
     }
     // Nothing may unwind into the system's code that called us.
     try {
-        return form->Handle(message, w, l);
+        return form->OnMessage(message, w, l);
     } catch (...) {
         form->errors_.ReportCurrent();
         return ::DefWindowProcW(window, message, w, l);
     }
 }
 
-LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
     HWND window = window_.Handle();
     switch (message) {
         case WM_COMMAND:
@@ -224,8 +224,8 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
         case WM_CTLCOLORSTATIC:
             for (const auto& label : labels_) {
                 if (label.second->Handle() == reinterpret_cast<HWND>(l)) {
-                    return reinterpret_cast<LRESULT>(
-                        label.second->Colour(reinterpret_cast<HDC>(w)));
+                    label.second->SetDcColours(reinterpret_cast<HDC>(w));
+                    return reinterpret_cast<LRESULT>(Win32Label::BackgroundBrush());
                 }
             }
             break;

@@ -63,7 +63,7 @@ class Win32Form : public Form {
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
     void CreateWindowFor(HINSTANCE instance, const FormLayout& layout);
     void CreateControls(const FormLayout& layout);
     void AddHints(const FormLayout& layout);

@@ -59,10 +59,9 @@ void Win32Label::SetFontStyle(FontStyle style) {
     window_.Invalidate();
 }
 
-HBRUSH Win32Label::Colour(HDC dc) const {
+void Win32Label::SetDcColours(HDC dc) const {
     ::SetTextColor(dc, RGB(font_.color.red, font_.color.green, font_.color.blue));
     ::SetBkMode(dc, TRANSPARENT);
-    return ::GetSysColorBrush(COLOR_BTNFACE);
 }
 
 LRESULT CALLBACK Win32Label::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
@@ -72,14 +71,14 @@ LRESULT CALLBACK Win32Label::Procedure(HWND window, UINT message, WPARAM w, LPAR
     }
     // Nothing may unwind into the system's code that called us.
     try {
-        return label->Handle(message, w, l);
+        return label->OnMessage(message, w, l);
     } catch (...) {
         label->errors_.ReportCurrent();
         return ::CallWindowProcW(label->static_procedure_, window, message, w, l);
     }
 }
 
-LRESULT Win32Label::Handle(UINT message, WPARAM w, LPARAM l) {
+LRESULT Win32Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
     switch (message) {
         case WM_PAINT: {
             PAINTSTRUCT paint{};
@@ -151,7 +150,7 @@ void Win32Label::Paint(HDC dc) {
     auto brush = reinterpret_cast<HBRUSH>(::SendMessageW(::GetParent(window), WM_CTLCOLORSTATIC,
                                                          reinterpret_cast<WPARAM>(dc),
                                                          reinterpret_cast<LPARAM>(window)));
-    ::FillRect(dc, &client, brush != nullptr ? brush : ::GetSysColorBrush(COLOR_BTNFACE));
+    ::FillRect(dc, &client, brush != nullptr ? brush : BackgroundBrush());
     ::SelectObject(dc, gdi_font_->Handle());
     // The label is as high as the font's characters. Fonts whose cell is taller than that
     // (internal leading above the characters) are shifted up by it, so that the characters

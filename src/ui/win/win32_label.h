@@ -39,13 +39,15 @@ class Win32Label : public Label {
         on_mouse_leave_ = std::move(handler);
     }
 
-    // Colours the text for the parent's WM_CTLCOLORSTATIC: the label's colour over the
-    // button face, drawn transparently. Returns the background brush.
-    HBRUSH Colour(HDC dc) const;
+    // For the parent's WM_CTLCOLORSTATIC: sets the DC's text colour to the label's, drawn
+    // transparently over the background.
+    void SetDcColours(HDC dc) const;
+    // The brush the parent answers WM_CTLCOLORSTATIC with: the button face.
+    static HBRUSH BackgroundBrush() { return ::GetSysColorBrush(COLOR_BTNFACE); }
 
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
-    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+    LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
     void Paint(HDC dc);
     void Fire(const std::function<void()>& handler);
     bool Over(LPARAM point) const;

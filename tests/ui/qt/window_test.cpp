@@ -297,7 +297,7 @@ TEST(PicturePreview, DecodesOnlyWhatItShows) {
         preview.Show(photo);
     }
     QTest::qWait(50);
-    EXPECT_EQ(preview.Decoded(), 1);
+    EXPECT_EQ(preview.Decodes(), 1);
     const QSize shown = preview.pixmap().size();
     const QSize room = preview.contentsRect().size();
     EXPECT_TRUE(shown.width() == room.width() || shown.height() == room.height());
