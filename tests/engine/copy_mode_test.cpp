@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/system_error.h"
 #include "support/jpeg_fixture.h"
+#include "support/raises.h"
 #include "support/small_volume.h"
 #include "support/temp_dir.h"
 
@@ -34,6 +35,24 @@ TEST(CopyMode, ReplacesAnExistingDestination) {
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"photo.jpg", "copy.jpg"}));
 }
 
+// The same file named in another letter case is another name: the copy mode applies, and on a
+// case-insensitive file system the exclusive hold on the source refuses it.
+TEST(CopyMode, DestinationComparisonIsCaseSensitive) {
+    TempDir dir;
+    const std::string path = dir / "photo.jpg";
+    const std::string other = dir / "PHOTO.jpg";
+    const std::string original = ExifPhoto();
+    WriteFile(path, original);
+    try {
+        EXPECT_TRUE(ProcessExif(path, other));
+        EXPECT_EQ(ReadFile(other), Soi() + Body());
+    } catch (const EngineError& error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Cannot create file \"" + other + "\". ", 0), 0u)
+            << error.what();
+    }
+    EXPECT_EQ(ReadFile(path), original);
+}
+
 // A copy that runs out of room part-way leaves the destination that existed before as it was,
 // and nothing else on its volume.
 TEST(SmallVolume, FailedCopyLeavesTheDestinationAsItWas) {
@@ -47,12 +66,10 @@ TEST(SmallVolume, FailedCopyLeavesTheDestinationAsItWas) {
     const std::string photo = ExifPhoto(100, 2 * SmallVolume::kSize);
     WriteFile(path, photo);
     WriteFile(dest, "the copy made last time");
-    try {
-        ProcessExif(path, dest);
-        ADD_FAILURE() << "the copy fitted on the small volume";
-    } catch (const EngineError& error) {
-        EXPECT_EQ(error.Code(), DiskFullError()) << error.what();
-    }
+    EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(path, dest); },
+                                    [](const EngineError& error) {
+                                        EXPECT_EQ(error.Code(), DiskFullError()) << error.what();
+                                    }));
     EXPECT_EQ(ReadFile(dest), "the copy made last time");
     EXPECT_EQ(ReadFile(path), photo);
     EXPECT_EQ(Names(std::filesystem::path(dest).parent_path().string()),

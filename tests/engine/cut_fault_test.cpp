@@ -1,265 +1,300 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/system_error.h"
 #include "support/guarded_memory.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
+#include "support/raises.h"
 #include "support/temp_dir.h"
 
 namespace velmora::test {
 namespace {
 
-constexpr int kInjectedError = 28;  // the number the injected failures report
-constexpr int kAlways = 1 << 30;    // a count of failing calls that never runs out
+constexpr int kInjectedError = 28;   // the number the injected failures report
+constexpr int kAlways = 1 << 30;     // a count of failing calls that never runs out
+constexpr std::size_t kTail = 4096;  // the bytes the cuts below move
 
-// A file stream whose system calls fail where a test says: the Nth write raises, writes come
-// back short (as a full disk under Wine reports them) or empty, the Nth size change raises;
-// or, as a volume that runs out of room part-way: a budget of bytes goes through, then a
-// number of write calls fail; the first flushes or size changes fail; the volume's free room and
-// whether an overwrite takes room on it.
+// A file stream on a volume that fails where a test says.
+//
+// Writes: the volume accepts a number of bytes (all, unless set); a write that reaches past
+// them is cut short to what is left, as under Wine, and once they are spent the volume refuses
+// the next write calls, raising or (silently) taking nothing without an error; after those it
+// takes everything again. A halving volume takes only half of what each write call gives it,
+// as a full disk under Wine reports a short write as success. Flushes and size changes: the
+// first calls fail. The volume's free room, and whether writing over a file's bytes takes room
+// on it: as the volume says, unless set.
 class FaultyStream : public FileStream {
   public:
     using FileStream::FileStream;
 
-    int fail_write = -1;
-    int empty_write = -1;
-    bool short_writes = false;
-    int fail_truncate = -1;
-
-    std::int64_t write_budget = -1;  // bytes written before failures start; -1: no limit
-    int write_failures = 0;          // failing write calls once the budget is spent
-    int flush_failures = 0;          // the first this many flushes fail
-    int truncate_failures = 0;       // the first this many size changes fail
-    std::int64_t room = -1;          // the volume's free room; -1: the real one
-    int takes_room = -1;             // whether an overwrite takes room: 0 no, 1 yes, -1 ask
+    bool halves = false;
+    std::optional<std::int64_t> accepts;
+    int refusals = 0;
+    bool refuse_silently = false;
+    int flush_failures = 0;
+    int resize_failures = 0;
+    std::optional<std::int64_t> free_room;
+    std::optional<bool> overwrite_takes_room;
 
     int Writes() const { return writes_; }
     // The region the last question about room was asked for, as offset and count.
     std::int64_t asked_offset = -1;
     std::int64_t asked_count = -1;
 
-  protected:
-    std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count) override {
-        const int call = writes_++;
-        if (call == fail_write) {
-            throw EngineError::System(kInjectedError);
-        }
-        if (call == empty_write) {
-            return 0;
-        }
-        if (short_writes && count > 1) {
-            count /= 2;
-        }
-        if (write_budget >= 0) {
-            if (write_budget == 0 && write_failures > 0) {
-                --write_failures;
-                throw EngineError::System(kInjectedError);
-            }
-            if (write_budget > 0 && static_cast<std::int64_t>(count) > write_budget) {
-                count = static_cast<std::size_t>(write_budget);  // a short write, as under Wine
-            }
-        }
-        const std::size_t put = FileStream::WriteSome(position, buffer, count);
-        if (write_budget > 0) {
-            write_budget -= static_cast<std::int64_t>(put);
-        }
-        return put;
-    }
-
     void SetSize(std::int64_t size) override {
-        if (truncates_++ == fail_truncate || truncate_failures-- > 0) {
+        if (resize_failures > 0) {
+            --resize_failures;
             throw EngineError::System(kInjectedError);
         }
         FileStream::SetSize(size);
     }
 
     void Flush() override {
-        if (flush_failures-- > 0) {
+        if (flush_failures > 0) {
+            --flush_failures;
             throw EngineError::System(kInjectedError);
         }
         FileStream::Flush();
     }
 
-    std::int64_t FreeRoom() override { return room >= 0 ? room : FileStream::FreeRoom(); }
+    std::int64_t FreeRoom() override { return free_room ? *free_room : FileStream::FreeRoom(); }
 
     bool OverwriteTakesRoom(std::int64_t offset, std::int64_t count) override {
         asked_offset = offset;
         asked_count = count;
-        return takes_room >= 0 ? takes_room == 1 : FileStream::OverwriteTakesRoom(offset, count);
+        return overwrite_takes_room ? *overwrite_takes_room
+                                    : FileStream::OverwriteTakesRoom(offset, count);
+    }
+
+  protected:
+    std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count) override {
+        ++writes_;
+        if (halves && count > 1) {
+            count /= 2;
+        }
+        if (accepts && *accepts == 0 && refusals > 0) {
+            --refusals;
+            if (refuse_silently) {
+                return 0;
+            }
+            throw EngineError::System(kInjectedError);
+        }
+        if (accepts && *accepts > 0 && static_cast<std::int64_t>(count) > *accepts) {
+            count = static_cast<std::size_t>(*accepts);
+        }
+        const std::size_t put = FileStream::WriteSome(position, buffer, count);
+        if (accepts && *accepts > 0) {
+            *accepts -= static_cast<std::int64_t>(put);
+        }
+        return put;
     }
 
   private:
     int writes_ = 0;
-    int truncates_ = 0;
 };
 
-struct Fault {
-    const char* name;
-    int fail_write;
-    int empty_write;
-    bool short_writes;
-    int fail_truncate;
+// How a cut on a faulty volume ends.
+enum class Outcome {
+    kCut,      // the segment is gone
+    kRefused,  // the disk-full error before anything is written; the photo untouched
+    kPutBack,  // the failure is raised and the photo is as it was
+    kDamaged   // DamagedPhotoError names the photo that could not be put back
 };
+
+// One row of the fault table: a volume, in the words of FaultyStream, and how the cut ends.
+struct Fault {
+    Fault(const char* row_name, Outcome row_outcome) : name(row_name), outcome(row_outcome) {}
+
+    const char* name;
+    Outcome outcome;
+    bool halves = false;
+    std::optional<std::int64_t> accepts;
+    int refusals = 0;
+    bool refuse_silently = false;
+    int flush_failures = 0;
+    int resize_failures = 0;
+    std::optional<std::int64_t> free_room;
+    std::optional<bool> overwrite_takes_room;
+
+    Fault Halving() const {
+        Fault row = *this;
+        row.halves = true;
+        return row;
+    }
+    Fault Accepting(std::int64_t bytes) const {
+        Fault row = *this;
+        row.accepts = bytes;
+        return row;
+    }
+    Fault Refusing(int calls) const {
+        Fault row = *this;
+        row.refusals = calls;
+        return row;
+    }
+    Fault Silently() const {
+        Fault row = *this;
+        row.refuse_silently = true;
+        return row;
+    }
+    Fault FailingFlushes(int calls) const {
+        Fault row = *this;
+        row.flush_failures = calls;
+        return row;
+    }
+    Fault FailingResizes(int calls) const {
+        Fault row = *this;
+        row.resize_failures = calls;
+        return row;
+    }
+    Fault WithFreeRoom(std::int64_t bytes) const {
+        Fault row = *this;
+        row.free_room = bytes;
+        return row;
+    }
+    Fault OverwriteTakingRoom(bool takes) const {
+        Fault row = *this;
+        row.overwrite_takes_room = takes;
+        return row;
+    }
+
+    void SetUp(FaultyStream& stream) const {
+        stream.halves = halves;
+        stream.accepts = accepts;
+        stream.refusals = refusals;
+        stream.refuse_silently = refuse_silently;
+        stream.flush_failures = flush_failures;
+        stream.resize_failures = resize_failures;
+        stream.free_room = free_room;
+        stream.overwrite_takes_room = overwrite_takes_room;
+    }
+};
+
+Fault Cut(const char* name) {
+    return Fault(name, Outcome::kCut);
+}
+Fault Refused(const char* name) {
+    return Fault(name, Outcome::kRefused);
+}
+Fault PutBack(const char* name) {
+    return Fault(name, Outcome::kPutBack);
+}
+Fault Damaged(const char* name) {
+    return Fault(name, Outcome::kDamaged);
+}
 
 void PrintTo(const Fault& value, std::ostream* out) {
     *out << value.name;
 }
 
-class InPlaceFaults : public testing::TestWithParam<Fault> {};
-
-// Whatever step fails, the photo is put back byte for byte and the error is raised.
-TEST_P(InPlaceFaults, PutTheFileBackAndRaise) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string original = ExifPhoto(200, 4096);
-    WriteFile(path, original);
-    {
-        FaultyStream stream(path, FileStream::Mode::OpenExisting);
-        stream.fail_write = GetParam().fail_write;
-        stream.empty_write = GetParam().empty_write;
-        stream.short_writes = GetParam().short_writes;
-        stream.fail_truncate = GetParam().fail_truncate;
-        try {
-            CutSegmentInPlace(stream, 2, 204);
-            ADD_FAILURE() << "the cut reported success";
-        } catch (const EngineError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind("System Error.  Code: ", 0), 0u)
-                << error.what();
-        }
-    }
-    EXPECT_EQ(ReadFile(path), original);
+// The error text of a failed system call.
+std::string SystemErrorHead(int code) {
+    return "System Error.  Code: " + std::to_string(code) + ".";
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, InPlaceFaults,
-                         testing::Values(Fault{"FirstWriteFails", 0, -1, false, -1},
-                                         Fault{"WriteFailsAfterAShortOne", 1, -1, true, -1},
-                                         Fault{"WriteFailsLate", 5, -1, true, -1},
-                                         Fault{"WriteTakesNothing", -1, 0, false, -1},
-                                         Fault{"WriteTakesNothingAfterAShortOne", -1, 2, true, -1},
-                                         Fault{"ShorteningFails", -1, -1, false, 0},
-                                         Fault{"ShorteningFailsAfterShortWrites", -1, -1, true, 0}),
-                         RowName());
+class FaultTable : public testing::TestWithParam<Fault> {};
 
-constexpr std::size_t kTail = 4096;  // the bytes the cut moves in the tests below
-
-struct PartialFault {
-    const char* name;
-    std::int64_t write_budget;
-    int write_failures;
-    int flush_failures;
-    int truncate_failures;
-    bool damaged;  // the photo cannot be put back: DamagedPhotoError instead of the failure
-};
-
-void PrintTo(const PartialFault& value, std::ostream* out) {
-    *out << value.name;
-}
-
-class PartialMove : public testing::TestWithParam<PartialFault> {};
-
-// A volume that takes part of the move and then refuses: the photo comes back byte for byte
-// and the failure is raised, or the error names the photo that could not be put back.
-TEST_P(PartialMove, PhotoIntactOrNamedAsDamaged) {
+// Whatever step fails, the photo is put back byte for byte and the failure is raised, or the
+// error names the photo that could not be put back. Before anything is written the cut asks
+// whether writing over the tail's new place takes room; where it does, a volume without room
+// for the tail is refused.
+TEST_P(FaultTable, CutPutBackOrNamedAsDamaged) {
     TempDir dir;
     const std::string path = dir / "photo.jpg";
     const std::string original = ExifPhoto(200, kTail);
     WriteFile(path, original);
-    const PartialFault& fault = GetParam();
+    const Fault& fault = GetParam();
     {
         FaultyStream stream(path, FileStream::Mode::OpenExisting);
-        stream.write_budget = fault.write_budget;
-        stream.write_failures = fault.write_failures;
-        stream.flush_failures = fault.flush_failures;
-        stream.truncate_failures = fault.truncate_failures;
-        try {
-            CutSegmentInPlace(stream, 2, 204);
-            ADD_FAILURE() << "the cut reported success";
-        } catch (const DamagedPhotoError& error) {
-            EXPECT_TRUE(fault.damaged) << error.what();
-            EXPECT_EQ(error.Path(), path);
-            EXPECT_EQ(error.Code(), kInjectedError);
-            const std::string text = error.what();
-            const std::string head = "无法将照片\"" + path + "\"恢复原样，照片可能已损坏。";
-            EXPECT_EQ(text.rfind(head, 0), 0u) << text;
-            EXPECT_GT(text.size(), head.size()) << "no system message: " << text;
-        } catch (const EngineError& error) {
-            EXPECT_FALSE(fault.damaged) << error.what();
-            EXPECT_EQ(std::string(error.what()).rfind("System Error.  Code: 28.", 0), 0u)
-                << error.what();
-        }
-    }
-    if (!fault.damaged) {
-        EXPECT_EQ(ReadFile(path), original);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Volumes, PartialMove,
-    testing::Values(PartialFault{"NothingGoesThrough", 0, kAlways, 0, 0, false},
-                    PartialFault{"AFewBytesGoThrough", 3, kAlways, 0, 0, true},
-                    PartialFault{"HalfTheTailGoesThrough", kTail / 2, kAlways, 0, 0, true},
-                    PartialFault{"AllButOneByteGoesThrough", kTail - 1, kAlways, 0, 0, true},
-                    // Only the move's write fails: the bytes it overwrote are written back.
-                    PartialFault{"HalfGoesThroughThenOneWriteFails", kTail / 2, 1, 0, 0, false},
-                    PartialFault{"PutBackCannotBeFlushed", kTail / 2, 1, kAlways, 0, true},
-                    PartialFault{"FlushFailsOnce", -1, 0, 1, 0, false},
-                    PartialFault{"FlushAlwaysFails", -1, 0, kAlways, 0, true},
-                    PartialFault{"AllThroughThenFlushAndWritesFail", kTail, kAlways, 1, 0, true},
-                    PartialFault{"ShorteningFailsOnce", -1, 0, 0, 1, false},
-                    // The size never changed, so the put-back does not need to set it.
-                    PartialFault{"ShorteningAlwaysFails", -1, 0, 0, kAlways, false},
-                    PartialFault{"AllThroughThenShorteningAndWritesFail", kTail, kAlways, 0, 1,
-                                 true}),
-    RowName());
-
-struct RoomCase {
-    const char* name;
-    bool takes_room;    // whether writing over the tail's place takes new blocks
-    std::int64_t room;  // free on the volume
-    bool cut;           // else refused with the disk-full error before any write
-};
-
-void PrintTo(const RoomCase& value, std::ostream* out) {
-    *out << value.name;
-}
-
-class FreeRoom : public testing::TestWithParam<RoomCase> {};
-
-// The volume's room counts only where an overwrite takes new blocks; there, a volume without
-// room for the tail is refused before anything is written.
-TEST_P(FreeRoom, CheckedOnlyWhereAnOverwriteTakesRoom) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string original = ExifPhoto(200, kTail);
-    WriteFile(path, original);
-    {
-        FaultyStream stream(path, FileStream::Mode::OpenExisting);
-        stream.takes_room = GetParam().takes_room ? 1 : 0;
-        stream.room = GetParam().room;
-        try {
-            EXPECT_TRUE(CutSegmentInPlace(stream, 2, 204));
-            EXPECT_TRUE(GetParam().cut) << "the cut went ahead";
-        } catch (const EngineError& error) {
-            EXPECT_FALSE(GetParam().cut) << error.what();
-            EXPECT_EQ(error.Code(), DiskFullError());
-            EXPECT_EQ(stream.Writes(), 0);
+        fault.SetUp(stream);
+        const auto cut = [&] { return CutSegmentInPlace(stream, 2, 204); };
+        switch (fault.outcome) {
+            case Outcome::kCut:
+                EXPECT_TRUE(cut());
+                break;
+            case Outcome::kRefused:
+                EXPECT_TRUE(Raises<EngineError>(cut, [&](const EngineError& error) {
+                    EXPECT_EQ(error.Code(), DiskFullError());
+                    EXPECT_EQ(stream.Writes(), 0);
+                }));
+                break;
+            case Outcome::kPutBack:
+                EXPECT_TRUE(Raises<EngineError>(cut, [&](const EngineError& error) {
+                    const int code = fault.refuse_silently ? DiskFullError() : kInjectedError;
+                    EXPECT_EQ(error.Code(), code);
+                    EXPECT_EQ(std::string(error.what()).rfind(SystemErrorHead(code), 0), 0u)
+                        << error.what();
+                }));
+                break;
+            case Outcome::kDamaged:
+                EXPECT_TRUE(Raises<DamagedPhotoError>(cut, [&](const DamagedPhotoError& error) {
+                    EXPECT_EQ(error.Path(), path);
+                    EXPECT_EQ(error.Code(), kInjectedError);
+                    const std::string text = error.what();
+                    const std::string head = "无法将照片\"" + path + "\"恢复原样，照片可能已损坏。";
+                    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+                    EXPECT_GT(text.size(), head.size()) << "no system message: " << text;
+                }));
+                break;
         }
         // The question covers the bytes the move writes over: the tail's new place.
         EXPECT_EQ(stream.asked_offset, 2);
         EXPECT_EQ(stream.asked_count, static_cast<std::int64_t>(kTail));
     }
-    EXPECT_EQ(ReadFile(path), GetParam().cut ? Soi() + Body(kTail) : original);
+    if (fault.outcome == Outcome::kCut) {
+        EXPECT_EQ(ReadFile(path), Soi() + Body(kTail));
+    } else if (fault.outcome != Outcome::kDamaged) {
+        EXPECT_EQ(ReadFile(path), original);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, FreeRoom,
-                         testing::Values(RoomCase{"CopyOnWriteWithoutRoom", true, kTail - 1, false},
-                                         RoomCase{"CopyOnWriteWithRoom", true, kTail, true},
-                                         RoomCase{"InPlaceWithoutRoom", false, 0, true}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, FaultTable,
+    testing::Values(
+        // Writes that come back short but succeed are continued.
+        Cut("ShortWritesAreCompleted").Halving(),
+        // The first write fails, once or for good: nothing was moved, nothing to put back.
+        PutBack("FirstWriteFails").Accepting(0).Refusing(1),
+        PutBack("NothingGoesThrough").Accepting(0).Refusing(kAlways),
+        // A write fails part-way through the move; the volume takes the put-back.
+        PutBack("WriteFailsAfterAShortOne").Halving().Accepting(kTail / 2).Refusing(1),
+        PutBack("WriteFailsLate").Halving().Accepting(kTail - 128).Refusing(1),
+        PutBack("HalfGoesThroughThenOneWriteFails").Accepting(kTail / 2).Refusing(1),
+        // A write takes nothing and reports no error: the volume is full.
+        PutBack("WriteTakesNothing").Accepting(0).Refusing(1).Silently(),
+        PutBack("WriteTakesNothingAfterAShortOne")
+            .Halving()
+            .Accepting(kTail / 2 + kTail / 4)
+            .Refusing(1)
+            .Silently(),
+        // The volume takes part of the move and then nothing more: no put-back either.
+        Damaged("AFewBytesGoThrough").Accepting(3).Refusing(kAlways),
+        Damaged("HalfTheTailGoesThrough").Accepting(kTail / 2).Refusing(kAlways),
+        Damaged("AllButOneByteGoesThrough").Accepting(kTail - 1).Refusing(kAlways),
+        Damaged("PutBackCannotBeFlushed").Accepting(kTail / 2).Refusing(1).FailingFlushes(kAlways),
+        // The moved tail cannot be flushed.
+        PutBack("FlushFailsOnce").FailingFlushes(1),
+        Damaged("FlushAlwaysFails").FailingFlushes(kAlways),
+        Damaged("AllThroughThenFlushAndWritesFail")
+            .Accepting(kTail)
+            .Refusing(kAlways)
+            .FailingFlushes(1),
+        // The file cannot be shortened; its size never changed, so the put-back need not set it.
+        PutBack("ShorteningFailsOnce").FailingResizes(1),
+        PutBack("ShorteningFailsAfterShortWrites").Halving().FailingResizes(1),
+        PutBack("ShorteningAlwaysFails").FailingResizes(kAlways),
+        Damaged("AllThroughThenShorteningAndWritesFail")
+            .Accepting(kTail)
+            .Refusing(kAlways)
+            .FailingResizes(1),
+        // The volume's room counts only where an overwrite takes new blocks.
+        Refused("CopyOnWriteWithoutRoom").OverwriteTakingRoom(true).WithFreeRoom(kTail - 1),
+        Cut("CopyOnWriteWithRoom").OverwriteTakingRoom(true).WithFreeRoom(kTail),
+        Cut("InPlaceWithoutRoom").OverwriteTakingRoom(false).WithFreeRoom(0)),
+    RowName());
 
 // A stream whose move gets budget bytes through and then writes from memory that starts with a
 // page nobody may read: the system's own write call fails, and the put-back and everything
@@ -319,16 +354,14 @@ TEST_P(RealFailedWrite, PutBackByTheCountWritten) {
     WriteFile(path, original);
     {
         GuardedWrites stream(path, GetParam().budget);
-        try {
-            CutSegmentInPlace(stream, 2, 204);
-            ADD_FAILURE() << "the cut reported success";
-        } catch (const DamagedPhotoError& error) {
-            ADD_FAILURE() << error.what();
-        } catch (const EngineError& error) {
-            EXPECT_NE(stream.failed_code, 0) << "no write failed: " << error.what();
-            EXPECT_EQ(error.Code(), stream.failed_code) << error.what();
-            EXPECT_EQ(stream.written, GetParam().budget);
-        }
+        EXPECT_TRUE(Raises<EngineError>([&] { CutSegmentInPlace(stream, 2, 204); },
+                                        [&](const EngineError& error) {
+                                            EXPECT_NE(stream.failed_code, 0)
+                                                << "no write failed: " << error.what();
+                                            EXPECT_EQ(error.Code(), stream.failed_code)
+                                                << error.what();
+                                            EXPECT_EQ(stream.written, GetParam().budget);
+                                        }));
     }
     EXPECT_EQ(ReadFile(path), original);
 }
@@ -340,23 +373,11 @@ INSTANTIATE_TEST_SUITE_P(Budgets, RealFailedWrite,
                                          GuardedCase{"AllButOneByte", kTail - 1}),
                          RowName());
 
-TEST(InPlaceCut, ShortWritesThatSucceedAreCompleted) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string body = Body(10000);
-    WriteFile(path, Soi() + ExifSegment(300) + body);
-    {
-        FaultyStream stream(path, FileStream::Mode::OpenExisting);
-        stream.short_writes = true;
-        EXPECT_TRUE(CutSegmentInPlace(stream, 2, 304));
-    }
-    EXPECT_EQ(ReadFile(path), Soi() + body);
-}
-
 struct Bounds {
     const char* name;
     std::int64_t offset;
     std::int64_t count;
+    const char* after;  // the file less the bytes cut; nullptr: refused
 };
 
 void PrintTo(const Bounds& value, std::ostream* out) {
@@ -365,40 +386,36 @@ void PrintTo(const Bounds& value, std::ostream* out) {
 
 class CutBounds : public testing::TestWithParam<Bounds> {};
 
-TEST_P(CutBounds, RefusedWithoutChange) {
+// Both cuts take only a segment that lies within the file; anything else is refused with the
+// file unchanged and no copy made.
+TEST_P(CutBounds, SegmentWithinTheFileIsCutAnyOtherRefused) {
     TempDir dir;
     const std::string path = dir / "photo.jpg";
     const std::string copy = dir / "copy.jpg";
     const std::string original = "0123456789";
     WriteFile(path, original);
+    const bool cut = GetParam().after != nullptr;
     {
         FileStream stream(path, FileStream::Mode::OpenExisting);
-        EXPECT_FALSE(CutSegmentInPlace(stream, GetParam().offset, GetParam().count));
-        EXPECT_FALSE(CutSegmentToFile(stream, GetParam().offset, GetParam().count, copy));
+        EXPECT_EQ(CutSegmentToFile(stream, GetParam().offset, GetParam().count, copy), cut);
+        EXPECT_EQ(CutSegmentInPlace(stream, GetParam().offset, GetParam().count), cut);
     }
-    EXPECT_EQ(ReadFile(path), original);
-    EXPECT_FALSE(FileExists(copy));
+    if (cut) {
+        EXPECT_EQ(ReadFile(copy), GetParam().after);
+        EXPECT_EQ(ReadFile(path), GetParam().after);
+    } else {
+        EXPECT_FALSE(FileExists(copy));
+        EXPECT_EQ(ReadFile(path), original);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Preconditions, CutBounds,
-                         testing::Values(Bounds{"OffsetAtEnd", 10, 1},
-                                         Bounds{"OffsetPastEnd", 11, 1}, Bounds{"CountZero", 2, 0},
-                                         Bounds{"CountNegative", 2, -1}, Bounds{"OnePastEnd", 2, 9},
-                                         Bounds{"NegativeOffset", -1, 2}),
-                         RowName());
-
-TEST(CutBoundsEdge, SegmentReachingTheEndIsCut) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    WriteFile(path, "0123456789");
-    {
-        FileStream stream(path, FileStream::Mode::OpenExisting);
-        EXPECT_TRUE(CutSegmentToFile(stream, 2, 8, dir / "copy.jpg"));
-        EXPECT_TRUE(CutSegmentInPlace(stream, 2, 8));
-    }
-    EXPECT_EQ(ReadFile(path), "01");
-    EXPECT_EQ(ReadFile(dir / "copy.jpg"), "01");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Preconditions, CutBounds,
+    testing::Values(Bounds{"SegmentReachingTheEnd", 2, 8, "01"},
+                    Bounds{"OffsetAtEnd", 10, 1, nullptr}, Bounds{"OffsetPastEnd", 11, 1, nullptr},
+                    Bounds{"CountZero", 2, 0, nullptr}, Bounds{"CountNegative", 2, -1, nullptr},
+                    Bounds{"OnePastEnd", 2, 9, nullptr}, Bounds{"NegativeOffset", -1, 2, nullptr}),
+    RowName());
 
 }  // namespace
 }  // namespace velmora::test

@@ -4,7 +4,9 @@
 #include "engine/engine.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
+#include "support/raises.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 
 namespace velmora::test {
 namespace {
@@ -40,14 +42,12 @@ TEST_P(DeviceFiles, RefusedAsPhotoInEveryMode) {
     const std::string device = DevicePath();
     const std::string copy = dir_ / "copy.jpg";
     for (const std::string& dest : {std::string(), device, copy}) {
-        try {
-            ProcessExif(device, dest);
-            ADD_FAILURE() << "no error for " << device << " with destination " << dest;
-        } catch (const EngineError& error) {
-            const std::string prefix = "Cannot open file \"" + device + "\". ";
-            EXPECT_EQ(std::string(error.what()).rfind(prefix, 0), 0u) << error.what();
-            EXPECT_GT(std::string(error.what()).size(), prefix.size()) << error.what();
-        }
+        EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(device, dest); },
+                                        [&](const EngineError& error) {
+                                            ExpectHeadThenSystemMessage(error,
+                                                                        CannotOpenHead(device));
+                                        }))
+            << "destination " << dest;
     }
     EXPECT_FALSE(FileExists(copy));
 }
@@ -56,13 +56,11 @@ TEST_P(DeviceFiles, RefusedAsCopyDestination) {
     const std::string device = DevicePath();
     const std::string photo = dir_ / "photo.jpg";
     WriteFile(photo, ExifPhoto());
-    try {
-        ProcessExif(photo, device);
-        ADD_FAILURE() << "no error for the destination " << device;
-    } catch (const EngineError& error) {
-        const std::string prefix = "Cannot create file \"" + device + "\". ";
-        EXPECT_EQ(std::string(error.what()).rfind(prefix, 0), 0u) << error.what();
-    }
+    EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(photo, device); },
+                                    [&](const EngineError& error) {
+                                        ExpectHeadThenSystemMessage(error,
+                                                                    CannotCreateHead(device));
+                                    }));
     EXPECT_EQ(ReadFile(photo), ExifPhoto());
     struct stat st {};
     ASSERT_EQ(::stat(device.c_str(), &st), 0) << "the device was removed";

@@ -4,7 +4,9 @@
 #include "engine/engine.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
+#include "support/raises.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "support/wide_text_win.h"
 
 namespace velmora::test {
@@ -41,21 +43,18 @@ TEST_P(DeviceNames, RefusedBesideANormalPhoto) {
     WriteFile(Literal(device_), ExifPhoto());
     WriteFile(photo, ExifPhoto());
     for (const std::string& dest : {std::string(), device_, copy}) {
-        try {
-            ProcessExif(device_, dest);
-            ADD_FAILURE() << "no error for " << device_ << " with destination " << dest;
-        } catch (const EngineError& error) {
-            const std::string prefix = "Cannot open file \"" + device_ + "\". ";
-            EXPECT_EQ(std::string(error.what()).rfind(prefix, 0), 0u) << error.what();
-        }
+        EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(device_, dest); },
+                                        [&](const EngineError& error) {
+                                            ExpectHeadThenSystemMessage(error,
+                                                                        CannotOpenHead(device_));
+                                        }))
+            << "destination " << dest;
     }
-    try {
-        ProcessExif(photo, device_);
-        ADD_FAILURE() << "no error for the destination " << device_;
-    } catch (const EngineError& error) {
-        const std::string prefix = "Cannot create file \"" + device_ + "\". ";
-        EXPECT_EQ(std::string(error.what()).rfind(prefix, 0), 0u) << error.what();
-    }
+    EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(photo, device_); },
+                                    [&](const EngineError& error) {
+                                        ExpectHeadThenSystemMessage(error,
+                                                                    CannotCreateHead(device_));
+                                    }));
     EXPECT_EQ(ReadFile(Literal(device_)), ExifPhoto());
     EXPECT_FALSE(FileExists(copy));
     EXPECT_TRUE(ProcessExif(photo, photo));

@@ -14,7 +14,9 @@
 #include "engine/engine.h"
 #include "engine/system_error.h"
 #include "support/jpeg_fixture.h"
+#include "support/raises.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 
 namespace velmora::test {
 namespace {
@@ -97,12 +99,12 @@ class OtherProcess {
 };
 
 void ExpectOpenElsewhere(const std::string& path, const std::string& dest) {
-    try {
-        ProcessExif(path, dest);
-        ADD_FAILURE() << "a photo open in another process was not refused";
-    } catch (const EngineError& error) {
-        EXPECT_EQ(error.what(), "Cannot open file \"" + path + "\". " + SystemErrorMessage(EAGAIN));
-    }
+    EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(path, dest); },
+                                    [&](const EngineError& error) {
+                                        EXPECT_EQ(error.what(), CannotOpenHead(path) +
+                                                                    SystemErrorMessage(EAGAIN));
+                                    }))
+        << "a photo open in another process was not refused";
 }
 
 // A program that holds the photo open without any lock keeps the probe and the cut out; once

@@ -2,22 +2,17 @@
 
 #include "engine/engine.h"
 #include "support/jpeg_fixture.h"
+#include "support/raises.h"
 #include "support/read_only_photo.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 
 namespace velmora::test {
 namespace {
 
-// The error text: the given prefix, then the system's own non-empty message.
-void ExpectText(const EngineError& error, const std::string& prefix) {
-    const std::string text = error.what();
-    EXPECT_EQ(text.rfind(prefix, 0), 0u) << text;
-    EXPECT_GT(text.size(), prefix.size()) << text;
-    EXPECT_NE(error.Code(), 0);
-}
-
-std::string CannotOpen(const std::string& path) {
-    return "Cannot open file \"" + path + "\". ";
+// The error raised: head, then the system's own message.
+auto Named(const std::string& head) {
+    return [head](const EngineError& error) { ExpectHeadThenSystemMessage(error, head); };
 }
 
 // Every mode opens the photo for reading and writing, so each of these fails even the probe.
@@ -25,12 +20,8 @@ TEST(OpenErrors, MissingFile) {
     TempDir dir;
     const std::string path = dir / "missing.jpg";
     for (const std::string& dest : {std::string(), path, dir / "copy.jpg"}) {
-        try {
-            ProcessExif(path, dest);
-            ADD_FAILURE() << "no error for a missing file";
-        } catch (const EngineError& error) {
-            ExpectText(error, CannotOpen(path));
-        }
+        EXPECT_TRUE(
+            Raises<EngineError>([&] { ProcessExif(path, dest); }, Named(CannotOpenHead(path))));
     }
 }
 
@@ -43,24 +34,15 @@ TEST(OpenErrors, PathTooLongForTheSystemIsNamedNotMissing) {
         path += Separator() + std::string(200, 'n');
     }
     path += Separator() + std::string("a.jpg");
-    try {
-        velmora::FileExists(path);
-        ADD_FAILURE() << "a path of " << path.size() << " bytes counted as missing";
-    } catch (const EngineError& error) {
-        ExpectText(error, CannotOpen(path));
-    }
+    EXPECT_TRUE(
+        Raises<EngineError>([&] { velmora::FileExists(path); }, Named(CannotOpenHead(path))));
 }
 
 TEST(OpenErrors, Folder) {
     TempDir dir;
     const std::string path = dir / "folder.jpg";
     MakeFolder(path);
-    try {
-        ProcessExif(path, "");
-        ADD_FAILURE() << "no error for a folder";
-    } catch (const EngineError& error) {
-        ExpectText(error, CannotOpen(path));
-    }
+    EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(path, ""); }, Named(CannotOpenHead(path))));
 }
 
 TEST(OpenErrors, ReadOnlyPhotoFailsEvenTheProbe) {
@@ -70,12 +52,8 @@ TEST(OpenErrors, ReadOnlyPhotoFailsEvenTheProbe) {
         GTEST_SKIP() << "this machine cannot make a file that root cannot write";
     }
     for (const std::string& dest : {std::string(), photo.Path()}) {
-        try {
-            ProcessExif(photo.Path(), dest);
-            ADD_FAILURE() << "no error for a read-only photo";
-        } catch (const EngineError& error) {
-            ExpectText(error, CannotOpen(photo.Path()));
-        }
+        EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(photo.Path(), dest); },
+                                        Named(CannotOpenHead(photo.Path()))));
     }
     EXPECT_EQ(ReadFile(photo.Path()), ExifPhoto());
 }
@@ -87,12 +65,8 @@ TEST(OpenErrors, PhotoHeldByAnotherHandle) {
     {
         FileStream holder(path, FileStream::Mode::OpenExisting);
         for (const std::string& dest : {std::string(), path}) {
-            try {
-                ProcessExif(path, dest);
-                ADD_FAILURE() << "no error for a photo held open elsewhere";
-            } catch (const EngineError& error) {
-                ExpectText(error, CannotOpen(path));
-            }
+            EXPECT_TRUE(
+                Raises<EngineError>([&] { ProcessExif(path, dest); }, Named(CannotOpenHead(path))));
         }
     }
     EXPECT_TRUE(ProcessExif(path, path));  // released with the holder
@@ -104,12 +78,8 @@ TEST(OpenErrors, UncreatableCopyLeavesTheSource) {
     const std::string path = dir / "photo.jpg";
     const std::string dest = dir / "no-such-folder" + std::string(1, Separator()) + "copy.jpg";
     WriteFile(path, ExifPhoto());
-    try {
-        ProcessExif(path, dest);
-        ADD_FAILURE() << "no error for an uncreatable copy";
-    } catch (const EngineError& error) {
-        ExpectText(error, "Cannot create file \"" + dest + "\". ");
-    }
+    EXPECT_TRUE(
+        Raises<EngineError>([&] { ProcessExif(path, dest); }, Named(CannotCreateHead(dest))));
     EXPECT_EQ(ReadFile(path), ExifPhoto());
     EXPECT_TRUE(ProcessExif(path, ""));  // the failed copy left the photo closed
 }
@@ -122,12 +92,8 @@ TEST(OpenErrors, CopyOntoAFileHeldElsewhereIsRefused) {
     WriteFile(dest, "held");
     {
         FileStream holder(dest, FileStream::Mode::OpenExisting);
-        try {
-            ProcessExif(path, dest);
-            ADD_FAILURE() << "no error for a destination held open";
-        } catch (const EngineError& error) {
-            ExpectText(error, "Cannot create file \"" + dest + "\". ");
-        }
+        EXPECT_TRUE(
+            Raises<EngineError>([&] { ProcessExif(path, dest); }, Named(CannotCreateHead(dest))));
     }
     EXPECT_EQ(ReadFile(dest), "held");
 }

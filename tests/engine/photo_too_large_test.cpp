@@ -4,7 +4,9 @@
 #include "engine/photo_too_large.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
+#include "support/raises.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 
 namespace velmora::test {
 namespace {
@@ -39,13 +41,9 @@ TEST_P(HoldLimitTable, RefusedUntouchedAboveTheLimit) {
     const std::string dest = GetParam().in_place ? path : copy;
 
     if (GetParam().refused) {
-        try {
-            ProcessExif(path, dest);
-            ADD_FAILURE() << "the cut went ahead";
-        } catch (const PhotoTooLarge& error) {
-            EXPECT_NE(std::string(error.what()).find("\"" + path + "\""), std::string::npos)
-                << error.what();
-        }
+        EXPECT_TRUE(Raises<PhotoTooLarge>(
+            [&] { ProcessExif(path, dest); },
+            [&](const PhotoTooLarge& error) { EXPECT_EQ(error.what(), TooLargeText(path)); }));
         EXPECT_EQ(ReadFile(path), original);
         EXPECT_FALSE(FileExists(copy));
     } else {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
@@ -11,7 +13,8 @@ namespace {
 struct HeadCase {
     const char* name;
     std::string bytes;
-    bool found;  // what the probe answers
+    bool found;                        // what the probe answers
+    std::optional<std::string> after;  // the file less its segment; none: both cuts refuse it
 };
 
 void PrintTo(const HeadCase& value, std::ostream* out) {
@@ -24,55 +27,95 @@ std::string Bytes(const char* text, std::size_t size) {
 
 class ProbeTable : public testing::TestWithParam<HeadCase> {};
 
-TEST_P(ProbeTable, AnswersAndLeavesTheFileAsItWas) {
+// The probe answers and leaves the file as it was. The copy is the file less its segment and
+// leaves the source as it was; the cut in place leaves the same bytes in the file. A head that
+// does not match, or whose segment does not fit in the file, is refused in both modes: nothing
+// changes and no copy is made.
+TEST_P(ProbeTable, ProbedThenCutOrRefusedInBothModes) {
     TempDir dir;
     const std::string path = dir / "photo.jpg";
-    WriteFile(path, GetParam().bytes);
-    EXPECT_EQ(ProcessExif(path, ""), GetParam().found);
-    EXPECT_EQ(ReadFile(path), GetParam().bytes);
+    const std::string copy = dir / "copy.jpg";
+    const HeadCase& head = GetParam();
+    WriteFile(path, head.bytes);
+
+    EXPECT_EQ(ProcessExif(path, ""), head.found);
+    EXPECT_EQ(ReadFile(path), head.bytes);
+
+    EXPECT_EQ(ProcessExif(path, copy), head.after.has_value());
+    if (head.after) {
+        EXPECT_EQ(ReadFile(copy), *head.after);
+    } else {
+        EXPECT_FALSE(FileExists(copy));
+    }
+    EXPECT_EQ(ReadFile(path), head.bytes);
+
+    EXPECT_EQ(ProcessExif(path, path), head.after.has_value());
+    EXPECT_EQ(ReadFile(path), head.after.value_or(head.bytes));
 }
+
+const std::string kLargeBody = Body(3 * 1024 * 1024 + 7);
 
 INSTANTIATE_TEST_SUITE_P(
     Heads, ProbeTable,
     testing::Values(
-        HeadCase{"ExifFirst", ExifPhoto(), true},
-        HeadCase{"ExifBehindJfif", Soi() + JfifSegment() + ExifSegment(50) + Body(), false},
-        HeadCase{"App1NotExif", Soi() + Segment(0xE1, Bytes("http://ns.adobe.com/", 20)) + Body(),
-                 false},
-        HeadCase{"ExifWithoutZeroBytes", Soi() + Segment(0xE1, "ExifXYjunk") + Body(), true},
+        // Cut: marker, length and payload go.
+        HeadCase{"ExifFirst", ExifPhoto(100, 300), true, Soi() + Body(300)},
+        HeadCase{"ExifWithoutZeroBytes", Soi() + Segment(0xE1, "ExifXYjunk") + Body(), true,
+                 Soi() + Body()},
+        HeadCase{"SegmentReachingTheEnd", Soi() + ExifSegment(20), true, Soi()},
+        HeadCase{"LargeTail", Soi() + ExifSegment(65533) + kLargeBody, true, Soi() + kLargeBody},
+        // Found, but the recorded length does not fit the file: refused.
         HeadCase{"LengthPastTheEnd",
+                 Bytes("\xFF\xD8\xFF\xE1\x01\x00"
+                       "Exif\0\0abc",
+                       13),
+                 true, std::nullopt},
+        HeadCase{"LengthFarPastTheEnd",
                  Bytes("\xFF\xD8\xFF\xE1\x7F\xFF"
                        "Exif\0\0",
                        12),
-                 true},
+                 true, std::nullopt},
+        HeadCase{"LengthOnePastTheEnd",
+                 Bytes("\xFF\xD8\xFF\xE1\x00\x09"
+                       "Exif\0\0",
+                       12),
+                 true, std::nullopt},
         HeadCase{"ExactlyTenBytes",
                  Bytes("\xFF\xD8\xFF\xE1\x00\x08"
                        "Exif",
                        10),
-                 true},
+                 true, std::nullopt},
+        HeadCase{"LengthZero",
+                 Bytes("\xFF\xD8\xFF\xE1\x00\x00"
+                       "Exif\0\0rest",
+                       16),
+                 true, std::nullopt},
+        HeadCase{"LengthOne",
+                 Bytes("\xFF\xD8\xFF\xE1\x00\x01"
+                       "Exif\0\0rest",
+                       16),
+                 true, std::nullopt},
+        // Not found: refused.
+        HeadCase{"ExifBehindJfif", Soi() + JfifSegment() + ExifSegment(50) + Body(), false,
+                 std::nullopt},
+        HeadCase{"App1NotExif", Soi() + Segment(0xE1, Bytes("http://ns.adobe.com/", 20)) + Body(),
+                 false, std::nullopt},
         HeadCase{"NineBytes",
                  Bytes("\xFF\xD8\xFF\xE1\x00\x08"
                        "Exi",
                        9),
-                 false},
-        HeadCase{"Empty", "", false}, HeadCase{"OneByte", "\xFF", false},
-        HeadCase{"StartOfImageOnly", Soi(), false},
-        HeadCase{"NotAJpeg", "GIF89a and more bytes", false},
-        HeadCase{"LowercaseExif", Soi() + Segment(0xE1, Bytes("exif\0\0", 6)) + Body(), false},
-        HeadCase{"App0First", Soi() + JfifSegment() + Body(), false}),
+                 false, std::nullopt},
+        HeadCase{"Empty", "", false, std::nullopt},
+        HeadCase{"OneByte", "\xFF", false, std::nullopt},
+        HeadCase{"StartOfImageOnly", Soi(), false, std::nullopt},
+        HeadCase{"NotAJpeg", "GIF89a and more bytes", false, std::nullopt},
+        HeadCase{"LowercaseExif", Soi() + Segment(0xE1, Bytes("exif\0\0", 6)) + Body(), false,
+                 std::nullopt},
+        HeadCase{"App0First", Soi() + JfifSegment() + Body(), false, std::nullopt}),
     RowName());
 
-TEST(ProcessExifInPlace, RemovesMarkerLengthAndPayload) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string body = Body(300);
-    WriteFile(path, Soi() + ExifSegment(100) + body);
-
-    EXPECT_TRUE(ProcessExif(path, path));
-    EXPECT_EQ(ReadFile(path), Soi() + body);
-    EXPECT_FALSE(ProcessExif(path, ""));
-}
-
+// One cut takes one segment: a second Exif segment is found again and needs a cut of its own;
+// then the probe finds none.
 TEST(ProcessExifInPlace, ASecondExifSegmentNeedsASecondStrip) {
     TempDir dir;
     const std::string path = dir / "photo.jpg";
@@ -84,124 +127,7 @@ TEST(ProcessExifInPlace, ASecondExifSegmentNeedsASecondStrip) {
     EXPECT_TRUE(ProcessExif(path, ""));
     EXPECT_TRUE(ProcessExif(path, path));
     EXPECT_EQ(ReadFile(path), Soi() + body);
-}
-
-TEST(ProcessExifInPlace, SegmentReachingTheEndLeavesOnlyTheStartOfImage) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    WriteFile(path, Soi() + ExifSegment(20));
-    EXPECT_TRUE(ProcessExif(path, path));
-    EXPECT_EQ(ReadFile(path), Soi());
-}
-
-struct RefusedCut {
-    const char* name;
-    std::string bytes;
-};
-
-void PrintTo(const RefusedCut& value, std::ostream* out) {
-    *out << value.name;
-}
-
-class RefusedCutTable : public testing::TestWithParam<RefusedCut> {};
-
-// The probe still finds these heads; the cut is refused in both modes and nothing changes.
-TEST_P(RefusedCutTable, LeavesTheFileAndCreatesNoCopy) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string copy = dir / "copy.jpg";
-    WriteFile(path, GetParam().bytes);
-
-    EXPECT_TRUE(ProcessExif(path, ""));
-    EXPECT_FALSE(ProcessExif(path, path));
-    EXPECT_FALSE(ProcessExif(path, copy));
-    EXPECT_EQ(ReadFile(path), GetParam().bytes);
-    EXPECT_FALSE(FileExists(copy));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Heads, RefusedCutTable,
-    testing::Values(RefusedCut{"LengthPastTheEnd", Bytes("\xFF\xD8\xFF\xE1\x01\x00"
-                                                         "Exif\0\0abc",
-                                                         13)},
-                    RefusedCut{"LengthOnePastTheEnd", Bytes("\xFF\xD8\xFF\xE1\x00\x09"
-                                                            "Exif\0\0",
-                                                            12)},
-                    RefusedCut{"LengthZero", Bytes("\xFF\xD8\xFF\xE1\x00\x00"
-                                                   "Exif\0\0rest",
-                                                   16)},
-                    RefusedCut{"LengthOne", Bytes("\xFF\xD8\xFF\xE1\x00\x01"
-                                                  "Exif\0\0rest",
-                                                  16)}),
-    RowName());
-
-TEST(ProcessExifInPlace, ANonMatchingHeadChangesNothing) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string jfif = Soi() + JfifSegment() + ExifSegment(50) + Body();
-    WriteFile(path, jfif);
-    EXPECT_FALSE(ProcessExif(path, path));
-    EXPECT_EQ(ReadFile(path), jfif);
-}
-
-TEST(ProcessExifCopy, WritesTheFileLessTheSegmentAndLeavesTheSource) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string copy = dir / "copy.jpg";
-    const std::string body = Body(500);
-    const std::string original = Soi() + ExifSegment(123) + body;
-    WriteFile(path, original);
-
-    EXPECT_TRUE(ProcessExif(path, copy));
-    EXPECT_EQ(ReadFile(copy), Soi() + body);
-    EXPECT_EQ(ReadFile(path), original);
-}
-
-TEST(ProcessExifCopy, ReplacesAnExistingDestination) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string copy = dir / "copy.jpg";
-    WriteFile(path, Soi() + ExifSegment(10) + Body(20));
-    WriteFile(copy, std::string(5000, 'x'));
-
-    EXPECT_TRUE(ProcessExif(path, copy));
-    EXPECT_EQ(ReadFile(copy), Soi() + Body(20));
-}
-
-TEST(ProcessExifCopy, NoCopyForANonMatchingHead) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string copy = dir / "copy.jpg";
-    WriteFile(path, Soi() + JfifSegment() + Body());
-    EXPECT_FALSE(ProcessExif(path, copy));
-    EXPECT_FALSE(FileExists(copy));
-}
-
-// The same file named in another letter case is another name: the copy mode applies, and on a
-// case-insensitive file system the exclusive hold on the source refuses it.
-TEST(ProcessExifCopy, DestinationComparisonIsCaseSensitive) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string other = dir / "PHOTO.jpg";
-    const std::string original = ExifPhoto();
-    WriteFile(path, original);
-    try {
-        EXPECT_TRUE(ProcessExif(path, other));
-        EXPECT_EQ(ReadFile(other), Soi() + Body());
-        EXPECT_EQ(ReadFile(path), original);
-    } catch (const EngineError& error) {
-        EXPECT_EQ(std::string(error.what()).rfind("Cannot create file \"" + other + "\". ", 0), 0u);
-        EXPECT_EQ(ReadFile(path), original);
-    }
-}
-
-TEST(ProcessExifInPlace, LargeTailMovesIntact) {
-    TempDir dir;
-    const std::string path = dir / "photo.jpg";
-    const std::string body = Body(3 * 1024 * 1024 + 7);
-    WriteFile(path, Soi() + ExifSegment(65533) + body);
-    EXPECT_TRUE(ProcessExif(path, path));
-    EXPECT_EQ(ReadFile(path), Soi() + body);
+    EXPECT_FALSE(ProcessExif(path, ""));
 }
 
 // The cuts keep their buffer from photo to photo: a smaller photo after a larger one, a copy
