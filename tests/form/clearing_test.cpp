@@ -2,16 +2,11 @@
 
 #include "engine/file_stream.h"
 #include "engine/photo_too_large.h"
-#include "form/error_box.h"
 #include "form_fixture.h"
-#include "support/jpeg_fixture.h"
 #include "support/param_name.h"
 
 namespace velmora::test {
 namespace {
-
-const std::string kFound = "发现隐私数据";
-const std::string kNotFound = "不含隐私数据";
 
 // The path of a row is its folder and its caption as given, letter case included.
 TEST_F(FormFixture, ClearingStripsEveryPhotoAndCountsAgain) {
@@ -125,10 +120,8 @@ TEST_P(HeldPhotoTable, PassGoesOnAndTheErrorComesLast) {
     const std::string c = Put("c.jpg", ExifJpeg());
     Select({a, held, c});
     const std::vector<std::string> statuses_before = Statuses();
-    std::string error_text;
     {
         FileStream holder(held, FileStream::Mode::OpenExisting);
-        error_text = CannotOpenText(held);
         RemoveExif();
     }
 
@@ -139,7 +132,7 @@ TEST_P(HeldPhotoTable, PassGoesOnAndTheErrorComesLast) {
     titles.insert(titles.end(), GetParam().titles.begin(), GetParam().titles.end());
     EXPECT_EQ(TitlesSet(), titles);
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, ErrorBoxText(error_text));
+    EXPECT_EQ(ErrorBoxes()[0].text, HeldPhotoBoxText(held));
     EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
 }
 
@@ -153,36 +146,39 @@ TEST_F(FormFixture, OnlyTheFirstErrorOfTheSecondPassIsShown) {
     const std::string first = Put("a.jpg", ExifJpeg());
     const std::string second = Put("b.jpg", ExifJpeg());
     Select({first, second});
-    std::string error_text;
     {
         FileStream hold_first(first, FileStream::Mode::OpenExisting);
         FileStream hold_second(second, FileStream::Mode::OpenExisting);
-        error_text = CannotOpenText(first);
         RemoveExif();
     }
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, ErrorBoxText(error_text));
+    EXPECT_EQ(ErrorBoxes()[0].text, HeldPhotoBoxText(first));
     EXPECT_EQ(Window().Caption(), Title(2, 2));
 }
 
+// A form whose engine holds no more than a photo of ExifJpeg()'s size in memory.
+class SmallHoldLimit : public FormFixture {
+  protected:
+    void SetUp() override { SetHoldLimit(static_cast<std::int64_t>(ExifJpeg().size())); }
+    void TearDown() override { SetHoldLimit(0); }
+};
+
 // A photo too large to hold in memory is refused untouched; unlike other failures of the first
 // pass, the refusal is shown, once the rows are up to date.
-TEST_F(FormFixture, PhotoTooLargeToHoldIsLeftAndReported) {
+TEST_F(SmallHoldLimit, PhotoTooLargeToHoldIsLeftAndReported) {
     const std::string a = Put("a.jpg", ExifJpeg());
     const std::string large_bytes = ExifJpeg() + std::string(1000, 'x');
     const std::string large = Put("large.jpg", large_bytes);
     const std::string c = Put("c.jpg", ExifJpeg());
     Select({a, large, c});
-    SetHoldLimit(static_cast<std::int64_t>(ExifJpeg().size()));
     RemoveExif();
-    SetHoldLimit(0);
 
     EXPECT_EQ(ReadFile(large), large_bytes);
     EXPECT_EQ(ReadFile(c).size(), ExifJpeg().size() - (kExifLength + 2));
     EXPECT_EQ(Statuses(), (std::vector<std::string>{kNotFound, kFound, kNotFound}));
     EXPECT_EQ(Window().Caption(), Title(3, 1));
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, PhotoTooLarge(large).what());
+    EXPECT_EQ(ErrorBoxes()[0].text, TooLargeText(large));
 }
 
 TEST_F(FormFixture, EmptyingTheListAndAddingTheSamePhotosAgain) {

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
-#include "engine/engine.h"
+#include "engine/file_stream.h"
 #include "failing_writes.h"
 #include "form_fixture.h"
 
 namespace velmora::test {
 namespace {
-
-const std::string kFound = "发现隐私数据";
-const std::string kNotFound = "不含隐私数据";
 
 // A volume that takes a few bytes of a photo's move and then no more: the photo can be neither
 // cut nor put back. Its head no longer shows Exif data, so the second pass reads it as clean;
@@ -31,7 +26,8 @@ TEST_F(FormFixture, PhotoThatCannotBePutBackIsNamedAfterClearing) {
     EXPECT_EQ(Statuses(), std::vector<std::string>(3, kNotFound));
     EXPECT_EQ(Window().Caption(), Title(3, 0));
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, std::string(DamagedPhotoError(damaged, ENOSPC).what()) + ".");
+    EXPECT_EQ(ErrorBoxes()[0].text,
+              "无法将照片\"" + damaged + "\"恢复原样，照片可能已损坏。No space left on device.");
     EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
 }
 
@@ -76,7 +72,8 @@ TEST_F(FormFixture, DamagedPhotoOutranksASecondPassError) {
     EXPECT_EQ(Statuses(), (std::vector<std::string>{kNotFound, kFound}));
     EXPECT_EQ(Window().Caption(), Title(2, 1));
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, std::string(DamagedPhotoError(damaged, ENOSPC).what()) + ".");
+    EXPECT_EQ(ErrorBoxes()[0].text,
+              "无法将照片\"" + damaged + "\"恢复原样，照片可能已损坏。No space left on device.");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/file_stream.h"
 #include "fake/fake_drop.h"
-#include "form/error_box.h"
 #include "form_fixture.h"
 #include "support/param_name.h"
 
@@ -69,11 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FormFixture, UnopenablePhotoEndsTheDropWithTheErrorBox) {
     const std::string held = Put("b.jpg", ExifJpeg());
     fake::FakeDrop drop({Put("a.jpg", PlainJpeg()), held, Put("c.jpg", ExifJpeg())});
-    std::string error_text;
     bool handled = true;
     {
         FileStream holder(held, FileStream::Mode::OpenExisting);
-        error_text = CannotOpenText(held);
         handled = platform_.AppFake().DropFiles(drop, &List());
     }
 
@@ -83,7 +80,7 @@ TEST_F(FormFixture, UnopenablePhotoEndsTheDropWithTheErrorBox) {
     EXPECT_EQ(Captions(), std::vector<std::string>{"a.jpg"});
     EXPECT_EQ(form_->PicCount(), 1);
     ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, ErrorBoxText(error_text));
+    EXPECT_EQ(ErrorBoxes()[0].text, HeldPhotoBoxText(held));
     EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
     EXPECT_TRUE(TitlesSet().empty());
 }

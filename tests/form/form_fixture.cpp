@@ -1,37 +1,8 @@
 #include "form_fixture.h"
 
-#include "engine/engine.h"
 #include "form/error_box.h"
-#include "support/jpeg_fixture.h"
 
 namespace velmora::test {
-
-std::string ExifJpeg() {
-    return ExifPhoto(kExifLength - 2, 64);
-}
-
-std::string PlainJpeg() {
-    return Soi() + JfifSegment() + Body();
-}
-
-std::string ExifBehindJfif() {
-    return Soi() + JfifSegment() + ExifSegment(50) + Body();
-}
-
-std::string Title(int files, int found) {
-    return "Velmora---共" + std::to_string(files) + "个文件，其中" + std::to_string(found) +
-           "个发现隐私信息";
-}
-
-std::string CannotOpenText(const std::string& path) {
-    try {
-        ProcessExif(path, "");
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    ADD_FAILURE() << path << " opened although it is held";
-    return std::string();
-}
 
 FormFixture::FormFixture() {
     SortAscending = false;

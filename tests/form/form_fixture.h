@@ -8,21 +8,11 @@
 
 #include "fake/fake_platform.h"
 #include "form/UnitMain.h"
+#include "support/jpeg_fixture.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 
 namespace velmora::test {
-
-// Photo heads used by the window tests.
-std::string ExifJpeg();   // Exif APP1 first, segment length kExifLength
-std::string PlainJpeg();  // JFIF APP0 first, no Exif
-std::string ExifBehindJfif();
-constexpr std::size_t kExifLength = 102;  // L of ExifJpeg(): payload 100 + its 2 length bytes
-
-// "Velmora---共<files>个文件，其中<found>个发现隐私信息"
-std::string Title(int files, int found);
-
-// The error a photo that is held open elsewhere raises, as ProcessExif reports it.
-std::string CannotOpenText(const std::string& path);
 
 // A main window on the fake platform in a fresh temporary folder, with the default error
 // handler installed as the program's start-up installs it. SortAscending starts false.

@@ -8,9 +8,6 @@
 namespace velmora::test {
 namespace {
 
-const std::string kFound = "发现隐私数据";
-const std::string kNotFound = "不含隐私数据";
-
 struct Entry {
     std::string name;   // in the temporary folder; a name ending in "/" is made a folder
     std::string bytes;  // of a file

@@ -2,7 +2,6 @@
 
 #include "engine/file_stream.h"
 #include "fake/fake_platform.h"
-#include "form/error_box.h"
 #include "form/run_velmora.h"
 #include "form_fixture.h"
 #include "support/param_name.h"
@@ -112,12 +111,10 @@ TEST(RunVelmora, RunsTheWindowUntilItCloses) {
     platform.AppFake().SetExeName(dir / "VELMORA.EXE");
     TForm1* running = nullptr;
     int shown = 0;
-    std::string error_text;
     platform.AppFake().SetRunScript([&] {
         running = Form1;
         shown = platform.AppFake().MainForm().ShowCalls();
         FileStream holder(held, FileStream::Mode::OpenExisting);
-        error_text = CannotOpenText(held);
         fake::FakeDrop drop({held});
         platform.AppFake().DropFiles(drop, &platform.AppFake().MainForm());
     });
@@ -129,7 +126,7 @@ TEST(RunVelmora, RunsTheWindowUntilItCloses) {
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(platform.AppFake().RunCalls(), 1);
     ASSERT_EQ(platform.AppFake().ErrorBoxes().size(), 1u);
-    EXPECT_EQ(platform.AppFake().ErrorBoxes()[0].text, ErrorBoxText(error_text));
+    EXPECT_EQ(platform.AppFake().ErrorBoxes()[0].text, HeldPhotoBoxText(held));
     EXPECT_EQ(platform.AppFake().ErrorBoxes()[0].caption, "Velmora");
     ASSERT_EQ(platform.ShellFake().OpenedAddresses().size(), 1u);
     EXPECT_EQ(platform.ShellFake().OpenedAddresses()[0].address, kClosingPage);

@@ -41,6 +41,18 @@ std::string ExifPhoto(std::size_t payload_size, std::size_t body_size) {
     return Soi() + ExifSegment(payload_size) + Body(body_size);
 }
 
+std::string ExifJpeg() {
+    return ExifPhoto(kExifLength - 2, 64);
+}
+
+std::string PlainJpeg() {
+    return Soi() + JfifSegment() + Body();
+}
+
+std::string ExifBehindJfif() {
+    return Soi() + JfifSegment() + ExifSegment(50) + Body();
+}
+
 std::string Number(std::uint32_t value, int bytes, bool big_endian) {
     std::string out;
     for (int i = 0; i < bytes; ++i) {

@@ -22,6 +22,12 @@ std::string Body(std::size_t size = 64);
 // A photo whose Exif segment stands first: SOI, Exif APP1 (payload_size), body.
 std::string ExifPhoto(std::size_t payload_size = 100, std::size_t body_size = 64);
 
+// Photo heads the window tests list and clean.
+constexpr std::size_t kExifLength = 102;  // L of ExifJpeg(): payload 100 + its 2 length bytes
+std::string ExifJpeg();                   // Exif APP1 first, segment length kExifLength
+std::string PlainJpeg();                  // JFIF APP0 first, no Exif
+std::string ExifBehindJfif();             // JFIF APP0 first, Exif APP1 behind it
+
 // value as a number of bytes (2 or 4) in the given byte order.
 std::string Number(std::uint32_t value, int bytes, bool big_endian);
 // An Exif APP1 segment as a camera writes it: an empty IFD0, and IFD1 pointing at the JPEG

@@ -12,22 +12,8 @@
 #include <QTimer>
 
 #include "form/error_box.h"
-#include "support/jpeg_fixture.h"
 
 namespace velmora::test {
-
-std::string ExifJpeg() {
-    return ExifPhoto(100, 64);
-}
-
-std::string PlainJpeg() {
-    return Soi() + JfifSegment() + Body();
-}
-
-std::string Title(int files, int found) {
-    return "Velmora---共" + std::to_string(files) + "个文件，其中" + std::to_string(found) +
-           "个发现隐私信息";
-}
 
 void OnNextModal(std::function<void(QWidget& dialog)> action) {
     auto* poll = new QTimer(qApp);

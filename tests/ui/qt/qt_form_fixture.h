@@ -12,16 +12,13 @@
 #include <vector>
 
 #include "form/UnitMain.h"
+#include "support/jpeg_fixture.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velmora::test {
-
-std::string ExifJpeg();
-std::string PlainJpeg();
-// "Velmora---共<files>个文件，其中<found>个发现隐私信息"
-std::string Title(int files, int found);
 
 // Runs `action` on the next modal dialog once it is up (from inside its own event loop), so
 // that a test can work a dialog that a click opens and blocks on. Fails the test when no modal
