@@ -3,23 +3,12 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
-#include "engine/engine.h"
 #include "engine/file_stream.h"
 #include "qt_form_fixture.h"
 #include "support/temp_dir.h"
 
 namespace velmora::test {
 namespace {
-
-std::string CannotOpenText(const std::string& path) {
-    try {
-        ProcessExif(path, "");
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    ADD_FAILURE() << path << " opened although it is held";
-    return std::string();
-}
 
 TEST_F(QtFormFixture, ClearingWithAPhotoHeldOpenEndsInTheErrorBox) {
     const std::string a = Put("a.jpg", ExifJpeg());
@@ -36,10 +25,8 @@ TEST_F(QtFormFixture, ClearingWithAPhotoHeldOpenEndsInTheErrorBox) {
         QWidget* owner = nullptr;
     } box;
     int boxes = 0;
-    std::string error_text;
     {
         FileStream holder(held, FileStream::Mode::OpenExisting);
-        error_text = CannotOpenText(held);
         OnNextModal([&](QWidget& widget) {
             auto* message = qobject_cast<QMessageBox*>(&widget);
             ASSERT_NE(message, nullptr);
@@ -55,7 +42,7 @@ TEST_F(QtFormFixture, ClearingWithAPhotoHeldOpenEndsInTheErrorBox) {
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(box.icon, QMessageBox::Critical);
     EXPECT_EQ(box.caption, "qt_ui_tests");  // the program file's name
-    EXPECT_EQ(box.text, error_text + ".");
+    EXPECT_EQ(box.text, HeldPhotoBoxText(held));
     EXPECT_EQ(box.buttons, QMessageBox::Ok);
     EXPECT_EQ(box.owner, &Window().Widget());
     EXPECT_EQ(Column(1),

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 
+#include "form/form1_layout.h"
 #include "qt_form_fixture.h"
 #include "support/jpeg_fixture.h"
 #include "ui/qt/name_filters.h"
@@ -41,51 +42,45 @@ void ExpectFits(const QFont& font, const QString& text, QSize box) {
     EXPECT_LE(metrics.height() + 4, box.height()) << text.toStdString();
 }
 
+QRect Place(const ui::Bounds& bounds) {
+    return QRect(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
 TEST_F(QtFormFixture, WindowFollowsTheLayout) {
+    const ui::FormLayout& layout = Form1Layout();
     QWidget& window = Window().Widget();
-    EXPECT_EQ(window.size(), QSize(497, 241));
+    EXPECT_EQ(window.size(), QSize(layout.client_width, layout.client_height));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(Caption(), "Velmora");
+    EXPECT_EQ(Caption(), layout.caption);
     EXPECT_TRUE(IsCjkFace(QFontInfo(window.font()).family()))
         << QFontInfo(window.font()).family().toStdString();
-    EXPECT_EQ(QFontInfo(window.font()).pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(window.font()).pixelSize(), layout.font.height);
 
-    struct Expected {
-        const char* name;
-        QRect place;
-        const char* caption;
-        const char* hint;
-    };
-    const Expected buttons[] = {
-        {"btnSelectImages", {8, 8, 75, 25}, "选择照片", "选择要去除隐私数据(Exif)的照片，可以多选"},
-        {"btnClearList", {104, 8, 75, 25}, "清空列表", "清空列表中的照片列表"},
-        {"btnRemoveExif",
-         {200, 8, 75, 25},
-         "清除隐私",
-         "删除列表中照片的隐私数据(Exif)\n请做好照片的备份工作"},
-    };
-    for (const Expected& expected : buttons) {
+    ASSERT_EQ(layout.buttons.size(), 3u);
+    for (const ui::ButtonLayout& expected : layout.buttons) {
+        SCOPED_TRACE(expected.name);
         auto& button = static_cast<QPushButton&>(Button(expected.name));
-        EXPECT_EQ(button.geometry(), expected.place) << expected.name;
+        EXPECT_EQ(button.geometry(), Place(expected.bounds));
         EXPECT_EQ(button.text().toStdString(), expected.caption);
         EXPECT_EQ(button.toolTip().toStdString(), expected.hint);
         ExpectFits(button.font(), button.text(), button.size());
     }
 
+    ASSERT_EQ(layout.list_views.size(), 1u);
+    const ui::ListViewLayout& expected_list = layout.list_views[0];
     QTreeWidget& list = List();
-    EXPECT_EQ(list.geometry(), QRect(8, 40, 481, 193));
-    EXPECT_EQ(list.toolTip().toStdString(), "照片列表框，可以把照片直接从文件夹拖到这里");
+    EXPECT_EQ(list.geometry(), Place(expected_list.bounds));
+    EXPECT_EQ(list.toolTip().toStdString(), expected_list.hint);
     EXPECT_EQ(list.selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(list.editTriggers(), QAbstractItemView::NoEditTriggers);
-    const char* const headers[] = {"文件名", "隐私数据", "所在文件夹"};
-    const int widths[] = {150, 100, 200};
-    ASSERT_EQ(list.columnCount(), 3);
-    for (int column = 0; column < 3; ++column) {
-        EXPECT_EQ(list.headerItem()->text(column).toStdString(), headers[column]);
-        EXPECT_EQ(list.header()->sectionSize(column), widths[column]);
+    ASSERT_EQ(list.columnCount(), static_cast<int>(expected_list.columns.size()));
+    for (int column = 0; column < list.columnCount(); ++column) {
+        const ui::ListColumnLayout& expected = expected_list.columns[column];
+        EXPECT_EQ(list.headerItem()->text(column).toStdString(), expected.caption);
+        EXPECT_EQ(list.header()->sectionSize(column), expected.width);
     }
     EXPECT_TRUE(list.header()->sectionsClickable());
 
@@ -100,11 +95,13 @@ TEST_F(QtFormFixture, WindowFollowsTheLayout) {
         EXPECT_EQ(at, chain[i]) << i;
     }
 
-    // The label keeps its place; it may only grow around it to fit its face's characters.
-    const QRect label = Window().FindQtLabel("lblURL").geometry();
-    EXPECT_TRUE(label.contains(QRect(290, 15, 192, 12)))
+    // The label keeps its place; it may only grow around it to fit its face's characters, and
+    // not down onto the list.
+    ASSERT_EQ(layout.labels.size(), 1u);
+    const QRect label = Window().FindQtLabel(layout.labels[0].name).geometry();
+    EXPECT_TRUE(label.contains(Place(layout.labels[0].bounds)))
         << label.x() << "," << label.y() << " " << label.width() << "x" << label.height();
-    EXPECT_LE(label.bottom(), 39);
+    EXPECT_LT(label.bottom(), expected_list.bounds.top);
 }
 
 TEST(NameFilters, PatternsInTheParenthesesQtReads) {
