@@ -10,6 +10,7 @@
 
 #include "form_fixture.h"
 #include "support/param_name.h"
+#include "support/raises.h"
 #include "win_test_support.h"
 
 namespace velmora::test {
@@ -69,18 +70,9 @@ TEST_P(SubItemBounds, MissingSubItemsRaiseTheListIndexError) {
     AddRow("a.jpg", texts);
     ui::ListItem& row = List().Item(0);
     const std::string message = "List index out of bounds (" + std::to_string(GetParam().n) + ")";
-    for (int setter = 0; setter < 2; ++setter) {
-        try {
-            if (setter == 0) {
-                row.SubItem(GetParam().n);
-            } else {
-                row.SetSubItem(GetParam().n, "y");
-            }
-            ADD_FAILURE() << "no error";
-        } catch (const std::out_of_range& error) {
-            EXPECT_EQ(error.what(), message);
-        }
-    }
+    const auto text = [&](const std::out_of_range& error) { EXPECT_EQ(error.what(), message); };
+    EXPECT_TRUE(Raises<std::out_of_range>([&] { row.SubItem(GetParam().n); }, text));
+    EXPECT_TRUE(Raises<std::out_of_range>([&] { row.SetSubItem(GetParam().n, "y"); }, text));
     EXPECT_EQ(ColumnTexts(List().Handle(), 1),
               (std::vector<std::string>{texts.empty() ? "" : "x"}));
 }

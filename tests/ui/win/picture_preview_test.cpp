@@ -38,7 +38,8 @@ TEST_P(ThumbnailTable, ShownFromTheThumbnailOnlyWhenItServesThePane) {
     WriteFile(path, Soi() + ExifWithThumbnail(RedJpeg(), false) +
                         UndecodableFrame(GetParam().width, GetParam().height));
     ui::win::PicturePreview preview;
-    EXPECT_TRUE(preview.Show(path, SIZE{GetParam().pane, GetParam().pane}) || !GetParam().shown);
+    // A fresh pane changes its look exactly when it shows a picture.
+    EXPECT_EQ(preview.Show(path, SIZE{GetParam().pane, GetParam().pane}), GetParam().shown);
     EXPECT_EQ(preview.HasPicture(), GetParam().shown);
     if (GetParam().shown) {
         EXPECT_EQ(preview.PictureSize().cx, GetParam().width);

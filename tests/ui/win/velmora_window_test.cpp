@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/file_stream.h"
-#include "engine/photo_too_large.h"
 #include "form/UnitMain.h"
 #include "form/error_box.h"
 #include "support/jpeg_fixture.h"
 #include "support/temp_dir.h"
+#include "support/texts.h"
 #include "support/wide_text_win.h"
 #include "ui/win/win32_form.h"
 #include "ui/win/win32_list_view.h"
@@ -22,11 +22,6 @@
 
 namespace velmora::test {
 namespace {
-
-std::string Title(int files, int found) {
-    return "Velmora---共" + std::to_string(files) + "个文件，其中" + std::to_string(found) +
-           "个发现隐私信息";
-}
 
 // The program's own window logic on the Windows front end, started as the program starts it
 // but driven from the test.
@@ -162,9 +157,8 @@ TEST_F(VelmoraWindow, PhotoThatCannotBeOpenedShowsTheErrorBox) {
     Drop(List(), {path});
     ::CloseHandle(held);
     ASSERT_TRUE(box.Done());
-    EXPECT_EQ(box.Text().rfind("Cannot open file \"" + path + "\". ", 0), 0u) << box.Text();
-    EXPECT_EQ(box.Text().back(), '.');
-    EXPECT_EQ(box.Caption(), ApplicationTitle(platform_, platform_.App().ExeName()));
+    EXPECT_EQ(box.Text(), HeldPhotoBoxText(path));
+    EXPECT_EQ(box.Caption(), "win_ui_tests");  // the program file's name
     EXPECT_TRUE(box.HasStopIcon());
     EXPECT_FALSE(box.WatchedWasEnabled()) << "the window took input while the error box was up";
     EXPECT_TRUE(::IsWindowEnabled(Window()));
@@ -269,7 +263,7 @@ TEST_F(VelmoraWindow, PhotoTooLargeToHoldShowsTheErrorBoxAndStaysUntouched) {
     MessageBoxReader box(Window());
     Press("btnRemoveExif");
     ASSERT_TRUE(box.Done());
-    EXPECT_EQ(box.Text(), PhotoTooLarge(path).what());
+    EXPECT_EQ(box.Text(), TooLargeText(path));
     EXPECT_TRUE(box.HasStopIcon());
     EXPECT_EQ(ColumnTexts(List(), 1), std::vector<std::string>{"发现隐私数据"});
     FileStream photo(path, FileStream::Mode::OpenExisting);
