@@ -18,19 +18,16 @@ constexpr int kInjectedError = 28;   // the number the injected failures report
 constexpr int kAlways = 1 << 30;     // a count of failing calls that never runs out
 constexpr std::size_t kTail = 4096;  // the bytes the cuts below move
 
-// A file stream on a volume that fails where a test says.
+// A volume that fails where a test says.
 //
-// Writes: the volume accepts a number of bytes (all, unless set); a write that reaches past
-// them is cut short to what is left, as under Wine, and once they are spent the volume refuses
-// the next write calls, raising or (silently) taking nothing without an error; after those it
-// takes everything again. A halving volume takes only half of what each write call gives it,
-// as a full disk under Wine reports a short write as success. Flushes and size changes: the
-// first calls fail. The volume's free room, and whether writing over a file's bytes takes room
-// on it: as the volume says, unless set.
-class FaultyStream : public FileStream {
-  public:
-    using FileStream::FileStream;
-
+// Writes: the volume accepts so many bytes (all, unless set); a write that reaches past them is
+// cut short to what is left, as under Wine, and once they are spent the volume refuses the
+// next write calls, raising or (silently) taking nothing without an error; after those it takes
+// everything again. A halving volume takes only half of what each write call gives it, as a
+// full disk under Wine reports a short write as success. Flushes and size changes: the first
+// calls fail. The volume's free room, and whether writing over a file's bytes takes room on
+// it: as the real volume says, unless set.
+struct Volume {
     bool halves = false;
     std::optional<std::int64_t> accepts;
     int refusals = 0;
@@ -39,6 +36,13 @@ class FaultyStream : public FileStream {
     int resize_failures = 0;
     std::optional<std::int64_t> free_room;
     std::optional<bool> overwrite_takes_room;
+};
+
+// A file stream on such a volume.
+class FaultyStream : public FileStream {
+  public:
+    FaultyStream(const std::string& path, const Volume& volume)
+        : FileStream(path, Mode::OpenExisting), volume_(volume) {}
 
     int Writes() const { return writes_; }
     // The region the last question about room was asked for, as offset and count.
@@ -46,39 +50,42 @@ class FaultyStream : public FileStream {
     std::int64_t asked_count = -1;
 
     void SetSize(std::int64_t size) override {
-        if (resize_failures > 0) {
-            --resize_failures;
+        if (volume_.resize_failures > 0) {
+            --volume_.resize_failures;
             throw EngineError::System(kInjectedError);
         }
         FileStream::SetSize(size);
     }
 
     void Flush() override {
-        if (flush_failures > 0) {
-            --flush_failures;
+        if (volume_.flush_failures > 0) {
+            --volume_.flush_failures;
             throw EngineError::System(kInjectedError);
         }
         FileStream::Flush();
     }
 
-    std::int64_t FreeRoom() override { return free_room ? *free_room : FileStream::FreeRoom(); }
+    std::int64_t FreeRoom() override {
+        return volume_.free_room ? *volume_.free_room : FileStream::FreeRoom();
+    }
 
     bool OverwriteTakesRoom(std::int64_t offset, std::int64_t count) override {
         asked_offset = offset;
         asked_count = count;
-        return overwrite_takes_room ? *overwrite_takes_room
-                                    : FileStream::OverwriteTakesRoom(offset, count);
+        return volume_.overwrite_takes_room ? *volume_.overwrite_takes_room
+                                            : FileStream::OverwriteTakesRoom(offset, count);
     }
 
   protected:
     std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count) override {
         ++writes_;
-        if (halves && count > 1) {
+        std::optional<std::int64_t>& accepts = volume_.accepts;
+        if (volume_.halves && count > 1) {
             count /= 2;
         }
-        if (accepts && *accepts == 0 && refusals > 0) {
-            --refusals;
-            if (refuse_silently) {
+        if (accepts && *accepts == 0 && volume_.refusals > 0) {
+            --volume_.refusals;
+            if (volume_.refuse_silently) {
                 return 0;
             }
             throw EngineError::System(kInjectedError);
@@ -94,6 +101,7 @@ class FaultyStream : public FileStream {
     }
 
   private:
+    Volume volume_;  // what is left of its budgets
     int writes_ = 0;
 };
 
@@ -105,85 +113,17 @@ enum class Outcome {
     kDamaged   // DamagedPhotoError names the photo that could not be put back
 };
 
-// One row of the fault table: a volume, in the words of FaultyStream, and how the cut ends.
 struct Fault {
-    Fault(const char* row_name, Outcome row_outcome) : name(row_name), outcome(row_outcome) {}
-
     const char* name;
     Outcome outcome;
-    bool halves = false;
-    std::optional<std::int64_t> accepts;
-    int refusals = 0;
-    bool refuse_silently = false;
-    int flush_failures = 0;
-    int resize_failures = 0;
-    std::optional<std::int64_t> free_room;
-    std::optional<bool> overwrite_takes_room;
-
-    Fault Halving() const {
-        Fault row = *this;
-        row.halves = true;
-        return row;
-    }
-    Fault Accepting(std::int64_t bytes) const {
-        Fault row = *this;
-        row.accepts = bytes;
-        return row;
-    }
-    Fault Refusing(int calls) const {
-        Fault row = *this;
-        row.refusals = calls;
-        return row;
-    }
-    Fault Silently() const {
-        Fault row = *this;
-        row.refuse_silently = true;
-        return row;
-    }
-    Fault FailingFlushes(int calls) const {
-        Fault row = *this;
-        row.flush_failures = calls;
-        return row;
-    }
-    Fault FailingResizes(int calls) const {
-        Fault row = *this;
-        row.resize_failures = calls;
-        return row;
-    }
-    Fault WithFreeRoom(std::int64_t bytes) const {
-        Fault row = *this;
-        row.free_room = bytes;
-        return row;
-    }
-    Fault OverwriteTakingRoom(bool takes) const {
-        Fault row = *this;
-        row.overwrite_takes_room = takes;
-        return row;
-    }
-
-    void SetUp(FaultyStream& stream) const {
-        stream.halves = halves;
-        stream.accepts = accepts;
-        stream.refusals = refusals;
-        stream.refuse_silently = refuse_silently;
-        stream.flush_failures = flush_failures;
-        stream.resize_failures = resize_failures;
-        stream.free_room = free_room;
-        stream.overwrite_takes_room = overwrite_takes_room;
-    }
+    Volume volume;
 };
 
-Fault Cut(const char* name) {
-    return Fault(name, Outcome::kCut);
-}
-Fault Refused(const char* name) {
-    return Fault(name, Outcome::kRefused);
-}
-Fault PutBack(const char* name) {
-    return Fault(name, Outcome::kPutBack);
-}
-Fault Damaged(const char* name) {
-    return Fault(name, Outcome::kDamaged);
+// A row of the fault table: the volume set up by set, and how the cut on it ends.
+Fault Row(const char* name, Outcome outcome, void (*set)(Volume&)) {
+    Fault row{name, outcome, Volume()};
+    set(row.volume);
+    return row;
 }
 
 void PrintTo(const Fault& value, std::ostream* out) {
@@ -208,8 +148,7 @@ TEST_P(FaultTable, CutPutBackOrNamedAsDamaged) {
     WriteFile(path, original);
     const Fault& fault = GetParam();
     {
-        FaultyStream stream(path, FileStream::Mode::OpenExisting);
-        fault.SetUp(stream);
+        FaultyStream stream(path, fault.volume);
         const auto cut = [&] { return CutSegmentInPlace(stream, 2, 204); };
         switch (fault.outcome) {
             case Outcome::kCut:
@@ -223,7 +162,8 @@ TEST_P(FaultTable, CutPutBackOrNamedAsDamaged) {
                 break;
             case Outcome::kPutBack:
                 EXPECT_TRUE(Raises<EngineError>(cut, [&](const EngineError& error) {
-                    const int code = fault.refuse_silently ? DiskFullError() : kInjectedError;
+                    const int code =
+                        fault.volume.refuse_silently ? DiskFullError() : kInjectedError;
                     EXPECT_EQ(error.Code(), code);
                     EXPECT_EQ(std::string(error.what()).rfind(SystemErrorHead(code), 0), 0u)
                         << error.what();
@@ -251,49 +191,120 @@ TEST_P(FaultTable, CutPutBackOrNamedAsDamaged) {
     }
 }
 
+constexpr Outcome kCut = Outcome::kCut;
+constexpr Outcome kRefused = Outcome::kRefused;
+constexpr Outcome kPutBack = Outcome::kPutBack;
+constexpr Outcome kDamaged = Outcome::kDamaged;
+
 INSTANTIATE_TEST_SUITE_P(
     Volumes, FaultTable,
     testing::Values(
         // Writes that come back short but succeed are continued.
-        Cut("ShortWritesAreCompleted").Halving(),
+        Row("ShortWritesAreCompleted", kCut, [](Volume& v) { v.halves = true; }),
         // The first write fails, once or for good: nothing was moved, nothing to put back.
-        PutBack("FirstWriteFails").Accepting(0).Refusing(1),
-        PutBack("NothingGoesThrough").Accepting(0).Refusing(kAlways),
+        Row("FirstWriteFails", kPutBack,
+            [](Volume& v) {
+                v.accepts = 0;
+                v.refusals = 1;
+            }),
+        Row("NothingGoesThrough", kPutBack,
+            [](Volume& v) {
+                v.accepts = 0;
+                v.refusals = kAlways;
+            }),
         // A write fails part-way through the move; the volume takes the put-back.
-        PutBack("WriteFailsAfterAShortOne").Halving().Accepting(kTail / 2).Refusing(1),
-        PutBack("WriteFailsLate").Halving().Accepting(kTail - 128).Refusing(1),
-        PutBack("HalfGoesThroughThenOneWriteFails").Accepting(kTail / 2).Refusing(1),
+        Row("WriteFailsAfterAShortOne", kPutBack,
+            [](Volume& v) {
+                v.halves = true;
+                v.accepts = kTail / 2;
+                v.refusals = 1;
+            }),
+        Row("WriteFailsLate", kPutBack,
+            [](Volume& v) {
+                v.halves = true;
+                v.accepts = kTail - 128;
+                v.refusals = 1;
+            }),
+        Row("HalfGoesThroughThenOneWriteFails", kPutBack,
+            [](Volume& v) {
+                v.accepts = kTail / 2;
+                v.refusals = 1;
+            }),
         // A write takes nothing and reports no error: the volume is full.
-        PutBack("WriteTakesNothing").Accepting(0).Refusing(1).Silently(),
-        PutBack("WriteTakesNothingAfterAShortOne")
-            .Halving()
-            .Accepting(kTail / 2 + kTail / 4)
-            .Refusing(1)
-            .Silently(),
+        Row("WriteTakesNothing", kPutBack,
+            [](Volume& v) {
+                v.accepts = 0;
+                v.refusals = 1;
+                v.refuse_silently = true;
+            }),
+        Row("WriteTakesNothingAfterAShortOne", kPutBack,
+            [](Volume& v) {
+                v.halves = true;
+                v.accepts = kTail / 2 + kTail / 4;
+                v.refusals = 1;
+                v.refuse_silently = true;
+            }),
         // The volume takes part of the move and then nothing more: no put-back either.
-        Damaged("AFewBytesGoThrough").Accepting(3).Refusing(kAlways),
-        Damaged("HalfTheTailGoesThrough").Accepting(kTail / 2).Refusing(kAlways),
-        Damaged("AllButOneByteGoesThrough").Accepting(kTail - 1).Refusing(kAlways),
-        Damaged("PutBackCannotBeFlushed").Accepting(kTail / 2).Refusing(1).FailingFlushes(kAlways),
+        Row("AFewBytesGoThrough", kDamaged,
+            [](Volume& v) {
+                v.accepts = 3;
+                v.refusals = kAlways;
+            }),
+        Row("HalfTheTailGoesThrough", kDamaged,
+            [](Volume& v) {
+                v.accepts = kTail / 2;
+                v.refusals = kAlways;
+            }),
+        Row("AllButOneByteGoesThrough", kDamaged,
+            [](Volume& v) {
+                v.accepts = kTail - 1;
+                v.refusals = kAlways;
+            }),
+        Row("PutBackCannotBeFlushed", kDamaged,
+            [](Volume& v) {
+                v.accepts = kTail / 2;
+                v.refusals = 1;
+                v.flush_failures = kAlways;
+            }),
         // The moved tail cannot be flushed.
-        PutBack("FlushFailsOnce").FailingFlushes(1),
-        Damaged("FlushAlwaysFails").FailingFlushes(kAlways),
-        Damaged("AllThroughThenFlushAndWritesFail")
-            .Accepting(kTail)
-            .Refusing(kAlways)
-            .FailingFlushes(1),
+        Row("FlushFailsOnce", kPutBack, [](Volume& v) { v.flush_failures = 1; }),
+        Row("FlushAlwaysFails", kDamaged, [](Volume& v) { v.flush_failures = kAlways; }),
+        Row("AllThroughThenFlushAndWritesFail", kDamaged,
+            [](Volume& v) {
+                v.accepts = kTail;
+                v.refusals = kAlways;
+                v.flush_failures = 1;
+            }),
         // The file cannot be shortened; its size never changed, so the put-back need not set it.
-        PutBack("ShorteningFailsOnce").FailingResizes(1),
-        PutBack("ShorteningFailsAfterShortWrites").Halving().FailingResizes(1),
-        PutBack("ShorteningAlwaysFails").FailingResizes(kAlways),
-        Damaged("AllThroughThenShorteningAndWritesFail")
-            .Accepting(kTail)
-            .Refusing(kAlways)
-            .FailingResizes(1),
+        Row("ShorteningFailsOnce", kPutBack, [](Volume& v) { v.resize_failures = 1; }),
+        Row("ShorteningFailsAfterShortWrites", kPutBack,
+            [](Volume& v) {
+                v.halves = true;
+                v.resize_failures = 1;
+            }),
+        Row("ShorteningAlwaysFails", kPutBack, [](Volume& v) { v.resize_failures = kAlways; }),
+        Row("AllThroughThenShorteningAndWritesFail", kDamaged,
+            [](Volume& v) {
+                v.accepts = kTail;
+                v.refusals = kAlways;
+                v.resize_failures = 1;
+            }),
         // The volume's room counts only where an overwrite takes new blocks.
-        Refused("CopyOnWriteWithoutRoom").OverwriteTakingRoom(true).WithFreeRoom(kTail - 1),
-        Cut("CopyOnWriteWithRoom").OverwriteTakingRoom(true).WithFreeRoom(kTail),
-        Cut("InPlaceWithoutRoom").OverwriteTakingRoom(false).WithFreeRoom(0)),
+        Row("CopyOnWriteWithoutRoom", kRefused,
+            [](Volume& v) {
+                v.overwrite_takes_room = true;
+                v.free_room = kTail - 1;
+            }),
+        Row("CopyOnWriteWithRoom", kCut,
+            [](Volume& v) {
+                v.overwrite_takes_room = true;
+                v.free_room = kTail;
+            }),
+        Row("InPlaceWithoutRoom", kCut,
+            [](Volume& v) {
+                v.overwrite_takes_room = false;
+                v.free_room = 0;
+            })),
     RowName());
 
 // A stream whose move gets budget bytes through and then writes from memory that starts with a
