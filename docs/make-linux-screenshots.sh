@@ -2,29 +2,38 @@
 # Takes the Linux program's screenshots in this folder: velmora (the Qt build) on an Xvfb display
 # with a window manager (openbox) for the title bar, used as a person uses it. Three small photos
 # (two with an Exif segment) are picked in the open dialog. Needs the native build, ImageMagick,
-# xdotool, openbox and qt6ct for the dark theme (scripts/setup-deps installs all but xdotool and
-# qt6ct).
+# xdotool, openbox, python3 and qt6ct for the dark theme (`scripts/setup-deps --screenshots`
+# installs them).
 #
 # docs/make-linux-screenshots.sh [path/to/velmora]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup-deps --screenshots
 program=$(realpath "${1:-build/native/src/app/linux/velmora}")
 out=$(pwd)/docs
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
+# Everything this script makes besides the screenshots lies in one temporary folder.
+work=$(mktemp -d)
+program_pid="" wm_pid=""
+clean_up() {
+    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+    [ -z "${VELMORA_XVFB_PID:-}" ] || kill "$VELMORA_XVFB_PID" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
 unset DISPLAY
 source scripts/display-env
 velmora_display 1024x600x24
-xvfb_pid=$VELMORA_XVFB_PID
 openbox >/dev/null 2>&1 &
 wm_pid=$!
-program_pid=""
-photos=/tmp/照片
-trap '[ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null; kill "$wm_pid" "$xvfb_pid" 2>/dev/null;
-      rm -rf "$photos"' EXIT
 sleep 0.5
 
-# The same photos as the Windows screenshots, in a folder the dialog opens in (the working one).
+# The same photos as the Windows screenshots, in a folder the dialog opens in (the working one),
+# named 照片 as the dialog and the list show it.
+photos=$work/照片
 docs/make-sample-photos.sh "$photos"
 
 # Where a window's client area is on the screen: X, Y, WIDTH, HEIGHT.
@@ -78,9 +87,8 @@ pick_and_shoot() {
 pick_and_shoot velmora-linux-dialog.png velmora-linux-listed.png
 
 # The same window on a dark desktop theme: qt6ct's "darker" colours, as a desktop sets them.
-theme=$(mktemp -d)
+theme=$work/config
 mkdir -p "$theme/qt6ct"
 printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
     >"$theme/qt6ct/qt6ct.conf"
 XDG_CONFIG_HOME=$theme QT_QPA_PLATFORMTHEME=qt6ct pick_and_shoot "" velmora-linux-dark.png
-rm -rf "$theme"

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Makes the three small photos the screenshots show in FOLDER (emptied first): 海边日落.jpg and
-# IMG_0042.JPG with an Exif segment, 山顶.jpg without. IMG_0042.JPG is a portrait photo stored on
-# its side, as a phone stores it, with the Exif orientation 6 that turns it upright. Needs
-# ImageMagick and python3.
+# Makes the three small photos the screenshots show in FOLDER, which must be new or empty:
+# 海边日落.jpg and IMG_0042.JPG with an Exif segment, 山顶.jpg without. IMG_0042.JPG is a portrait
+# photo stored on its side, as a phone stores it, with the Exif orientation 6 that turns it
+# upright. Needs ImageMagick and python3.
 #
 # docs/make-sample-photos.sh FOLDER
 set -euo pipefail
-photos=$1
-rm -rf "$photos"
+photos=${1:?usage: make-sample-photos.sh FOLDER}
 mkdir -p "$photos"
+if [ -n "$(ls -A "$photos")" ]; then
+    echo "make-sample-photos: $photos is not empty; give a new or empty folder" >&2
+    exit 1
+fi
 convert -size 320x240 gradient:'#4a90d9'-'#f5d76e' -fill '#2e7d32' \
     -draw "polygon 0,240 110,120 220,240" -quality 85 -strip "$photos/海边日落.jpg"
 convert -size 320x240 gradient:'#87ceeb'-'#ffffff' -fill '#5d4037' \

@@ -3,19 +3,33 @@
 # person uses it. Three small photos (two with an Exif segment) are picked in the open dialog,
 # then "清除隐私" is pressed. Then, on an English system (en_US.UTF-8, code page 1252), photos
 # named in Korean, with an emoji, in Latin accents and in Chinese are picked in the dialog of a
-# Chinese-named folder. Needs the Windows build, ImageMagick and xdotool.
+# Chinese-named folder. Needs the Windows build, ImageMagick, xdotool and python3
+# (`scripts/setup-deps --screenshots` installs them).
 #
 # docs/make-screenshots.sh [path/to/velmora.exe]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup-deps --screenshots
 exe=$(realpath "${1:-build/windows/src/app/velmora.exe}")
 out=$(pwd)/docs
+
+# A Wine prefix of its own in a temporary folder, removed afterwards with the photos made on its
+# drive C.
+work=$(mktemp -d)
+export WINEPREFIX=$work/wineprefix
 source scripts/wine-env
+clean_up() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    [ -z "${VELMORA_XVFB_PID:-}" ] || kill "$VELMORA_XVFB_PID" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap clean_up EXIT
 velmora_display
 velmora_wine_prefix
-trap '[ -n "${VELMORA_XVFB_PID:-}" ] && kill "$VELMORA_XVFB_PID" 2>/dev/null; wineserver -k 2>/dev/null || true' EXIT
 
-# The photos, in a folder of drive C: the dialog opens in the program's working folder.
+# The photos, in a folder of drive C that the list shows as C:\照片: the dialog opens in the
+# program's working folder.
 photos="$WINEPREFIX/drive_c/照片"
 docs/make-sample-photos.sh "$photos"
 
