@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace velmora {
@@ -68,14 +69,13 @@ class FileStream {
     virtual std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count);
 
   private:
+    // The open file as the platform holds it: its descriptor or handle, and what the platform's
+    // calls need kept beside it. Defined by file_stream_posix.cpp and file_stream_win.cpp.
+    struct SystemFile;
+
     std::string path_;
-    std::intptr_t handle_;  // a file descriptor or a HANDLE, by platform
+    std::unique_ptr<SystemFile> file_;
     std::int64_t position_ = 0;
-    // Where the system's own position in the file stands, or -1 when a failed call left it
-    // unknown. Kept where the system reads and writes at that position (Windows), so that it is
-    // moved only when it differs from the position asked for; unused where every read and write
-    // names its offset (POSIX).
-    std::int64_t system_position_ = 0;
 };
 
 // Removes a file, ignoring failure; used to take back a copy that could not be written whole.

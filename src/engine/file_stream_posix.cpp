@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "engine_error.h"
 #include "file_stream.h"
@@ -35,10 +36,6 @@ constexpr unsigned long kNfs = 0x6969;
 constexpr unsigned long kSmb = 0x517B;
 constexpr unsigned long kCifs = 0xFF534D42;
 constexpr unsigned long kSmb2 = 0xFE534D42;
-
-int Fd(std::intptr_t handle) {
-    return static_cast<int>(handle);
-}
 
 // The file system type of the volume fd lies on, or 0 when it cannot be read.
 unsigned long VolumeType(int fd) {
@@ -149,13 +146,18 @@ bool RegionNeedsNewBlocks(int fd, std::uint64_t offset, std::uint64_t count) {
 
 }  // namespace
 
-FileStream::FileStream(const std::string& path, Mode mode) : path_(path), handle_(-1) {
+struct FileStream::SystemFile {
+    int fd = -1;
+};
+
+FileStream::FileStream(const std::string& path, Mode mode)
+    : path_(path), file_(std::make_unique<SystemFile>()) {
     if (mode == Mode::OpenExisting) {
         const int fd = OpenExclusive(path, O_RDWR);
         if (fd < 0) {
             throw EngineError::CannotOpen(path, -fd);
         }
-        handle_ = fd;
+        file_->fd = fd;
         return;
     }
     if (mode == Mode::CreateNew) {
@@ -163,7 +165,7 @@ FileStream::FileStream(const std::string& path, Mode mode) : path_(path), handle
         if (fd < 0) {
             throw EngineError::CannotCreate(path, -fd);
         }
-        handle_ = fd;
+        file_->fd = fd;
         return;
     }
     // Created without O_TRUNC: the file is emptied only once nobody else has it, so a name that
@@ -177,7 +179,7 @@ FileStream::FileStream(const std::string& path, Mode mode) : path_(path), handle
         ::close(fd);
         throw EngineError::CannotCreate(path, error);
     }
-    handle_ = fd;
+    file_->fd = fd;
 }
 
 FileStream::~FileStream() {
@@ -185,15 +187,15 @@ FileStream::~FileStream() {
 }
 
 void FileStream::Close() noexcept {
-    if (handle_ >= 0) {
-        ::close(Fd(handle_));  // also gives up the lease or the lock
-        handle_ = -1;
+    if (file_->fd >= 0) {
+        ::close(file_->fd);  // also gives up the lease or the lock
+        file_->fd = -1;
     }
 }
 
 std::int64_t FileStream::Size() {
     struct stat st {};
-    if (::fstat(Fd(handle_), &st) != 0) {
+    if (::fstat(file_->fd, &st) != 0) {
         throw EngineError::System(errno);
     }
     return static_cast<std::int64_t>(st.st_size);
@@ -204,7 +206,7 @@ std::size_t FileStream::ReadSome(std::int64_t position, void* buffer, std::size_
         count = kMaxTransfer;
     }
     for (;;) {
-        const ssize_t got = ::pread(Fd(handle_), buffer, count, static_cast<off_t>(position));
+        const ssize_t got = ::pread(file_->fd, buffer, count, static_cast<off_t>(position));
         if (got >= 0) {
             return static_cast<std::size_t>(got);
         }
@@ -219,7 +221,7 @@ std::size_t FileStream::WriteSome(std::int64_t position, const void* buffer, std
         count = kMaxTransfer;
     }
     for (;;) {
-        const ssize_t put = ::pwrite(Fd(handle_), buffer, count, static_cast<off_t>(position));
+        const ssize_t put = ::pwrite(file_->fd, buffer, count, static_cast<off_t>(position));
         if (put >= 0) {
             return static_cast<std::size_t>(put);
         }
@@ -232,7 +234,7 @@ std::size_t FileStream::WriteSome(std::int64_t position, const void* buffer, std
 void FileStream::SetSize(std::int64_t size) {
     int result;
     do {
-        result = ::ftruncate(Fd(handle_), static_cast<off_t>(size));
+        result = ::ftruncate(file_->fd, static_cast<off_t>(size));
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
         throw EngineError::System(errno);
@@ -243,7 +245,7 @@ void FileStream::SetSize(std::int64_t size) {
 void FileStream::Flush() {
     int result;
     do {
-        result = ::fdatasync(Fd(handle_));
+        result = ::fdatasync(file_->fd);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
         throw EngineError::System(errno);
@@ -253,7 +255,7 @@ void FileStream::Flush() {
 std::int64_t FileStream::FreeRoom() {
     constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
     struct statvfs st {};
-    if (::fstatvfs(Fd(handle_), &st) != 0) {
+    if (::fstatvfs(file_->fd, &st) != 0) {
         return kUnknown;
     }
     const std::uint64_t blocks = st.f_bavail;
@@ -267,8 +269,8 @@ bool FileStream::OverwriteTakesRoom(std::int64_t offset, std::int64_t count) {
     if (count <= 0) {
         return false;
     }
-    return CopyOnWrite(VolumeType(Fd(handle_))) ||
-           RegionNeedsNewBlocks(Fd(handle_), static_cast<std::uint64_t>(offset),
+    return CopyOnWrite(VolumeType(file_->fd)) ||
+           RegionNeedsNewBlocks(file_->fd, static_cast<std::uint64_t>(offset),
                                 static_cast<std::uint64_t>(count));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine_error.h"
@@ -16,10 +17,7 @@ namespace {
 // Larger transfers are split so that one call never exceeds what ReadFile/WriteFile accept.
 constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
 
-HANDLE Handle(std::intptr_t handle) {
-    return reinterpret_cast<HANDLE>(handle);
-}
-
+// Where the file pointer stands when a failed call left it unknown.
 constexpr std::int64_t kPointerUnknown = -1;
 
 // Moves the file pointer to position unless it stands there already. The handle is synchronous:
@@ -41,8 +39,15 @@ void MovePointer(HANDLE file, std::int64_t& pointer, std::int64_t position) {
 
 }  // namespace
 
+struct FileStream::SystemFile {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    // Where the handle's own file pointer stands, at which ReadFile and WriteFile work, or
+    // kPointerUnknown.
+    std::int64_t pointer = 0;
+};
+
 FileStream::FileStream(const std::string& path, Mode mode)
-    : path_(path), handle_(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)) {
+    : path_(path), file_(std::make_unique<SystemFile>()) {
     // Share mode 0: nobody else may open the file while we hold it.
     const DWORD disposition = mode == Mode::OpenExisting ? OPEN_EXISTING
                               : mode == Mode::CreateNew  ? CREATE_NEW
@@ -64,7 +69,7 @@ FileStream::FileStream(const std::string& path, Mode mode)
         }
         throw EngineError::CannotCreate(path, error);
     }
-    handle_ = reinterpret_cast<std::intptr_t>(file);
+    file_->handle = file;
 }
 
 FileStream::~FileStream() {
@@ -72,15 +77,15 @@ FileStream::~FileStream() {
 }
 
 void FileStream::Close() noexcept {
-    if (Handle(handle_) != INVALID_HANDLE_VALUE) {
-        ::CloseHandle(Handle(handle_));
-        handle_ = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE);
+    if (file_->handle != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file_->handle);
+        file_->handle = INVALID_HANDLE_VALUE;
     }
 }
 
 std::int64_t FileStream::Size() {
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(Handle(handle_), &size)) {
+    if (!::GetFileSizeEx(file_->handle, &size)) {
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
     return size.QuadPart;
@@ -90,13 +95,13 @@ std::size_t FileStream::ReadSome(std::int64_t position, void* buffer, std::size_
     if (count > kMaxTransfer) {
         count = kMaxTransfer;
     }
-    MovePointer(Handle(handle_), system_position_, position);
+    MovePointer(file_->handle, file_->pointer, position);
     DWORD got = 0;
-    if (!::ReadFile(Handle(handle_), buffer, static_cast<DWORD>(count), &got, nullptr)) {
-        system_position_ = kPointerUnknown;
+    if (!::ReadFile(file_->handle, buffer, static_cast<DWORD>(count), &got, nullptr)) {
+        file_->pointer = kPointerUnknown;
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
-    system_position_ += got;
+    file_->pointer += got;
     return got;
 }
 
@@ -104,28 +109,28 @@ std::size_t FileStream::WriteSome(std::int64_t position, const void* buffer, std
     if (count > kMaxTransfer) {
         count = kMaxTransfer;
     }
-    MovePointer(Handle(handle_), system_position_, position);
+    MovePointer(file_->handle, file_->pointer, position);
     DWORD put = 0;
-    if (!::WriteFile(Handle(handle_), buffer, static_cast<DWORD>(count), &put, nullptr)) {
-        system_position_ = kPointerUnknown;
+    if (!::WriteFile(file_->handle, buffer, static_cast<DWORD>(count), &put, nullptr)) {
+        file_->pointer = kPointerUnknown;
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
-    system_position_ += put;
+    file_->pointer += put;
     return put;
 }
 
 void FileStream::SetSize(std::int64_t size) {
     // The file ends where the pointer stands; after moving the tail down it usually stands
     // there already.
-    MovePointer(Handle(handle_), system_position_, size);
-    if (!::SetEndOfFile(Handle(handle_))) {
+    MovePointer(file_->handle, file_->pointer, size);
+    if (!::SetEndOfFile(file_->handle)) {
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
     position_ = std::min(position_, size);
 }
 
 void FileStream::Flush() {
-    if (!::FlushFileBuffers(Handle(handle_))) {
+    if (!::FlushFileBuffers(file_->handle)) {
         throw EngineError::System(static_cast<int>(::GetLastError()));
     }
 }
@@ -158,7 +163,7 @@ bool FileStream::OverwriteTakesRoom(std::int64_t, std::int64_t count) {
     // ReFS writes changed blocks to new places (and shares blocks between cloned files); NTFS,
     // FAT and exFAT overwrite in place.
     wchar_t name[MAX_PATH + 1] = {};
-    return ::GetVolumeInformationByHandleW(Handle(handle_), nullptr, 0, nullptr, nullptr, nullptr,
+    return ::GetVolumeInformationByHandleW(file_->handle, nullptr, 0, nullptr, nullptr, nullptr,
                                            name, MAX_PATH + 1) &&
            std::wcscmp(name, L"ReFS") == 0;
 }
