@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "form/run_velmora.h"
-#include "ui/win/error_boundary.h"
+#include "ui/win/stop_box.h"
 #include "ui/win/win32_platform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <vector>
 
 #include "ui/qt/qt_drop.h"
@@ -44,7 +45,11 @@ std::string WorkingFolder() {
 
 }  // namespace
 
-QtApplication::QtApplication() {
+QtApplication::QtApplication()
+    // Before a handler is set (the window is still being built) the error goes to stderr.
+    : ApplicationBase([](const std::exception& error) {
+          std::fprintf(stderr, "velmora: %s\n", error.what());
+      }) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -61,7 +66,7 @@ std::string QtApplication::ExeName() const {
 
 std::unique_ptr<Form> QtApplication::CreateForm(const FormLayout& layout) {
     const bool main = !has_main_form_;
-    auto form = std::make_unique<QtForm>(layout, errors_, drop_targets_, main);
+    auto form = std::make_unique<QtForm>(layout, Errors(), drop_targets_, main);
     if (main) {
         main_widget_ = &form->Widget();
     }
@@ -144,13 +149,12 @@ void QtApplication::Deliver(const QPointer<const QObject>& target, std::vector<s
     // The widget may have gone, or stopped taking drops, while the message was queued.
     Window* const window = target != nullptr ? drop_targets_.Find(target) : nullptr;
     QtDrop drop(std::move(names));
-    if (hook_ && window != nullptr) {
+    if (HasHook() && window != nullptr) {
         AppMessage message;
         message.kind = AppMessage::Kind::DropFiles;
         message.window = window;
         message.drop = &drop;
-        bool handled = false;
-        errors_.Call([&] { hook_(message, handled); });
+        PassToHook(message);
     }
     // Nothing is held for a drop on Linux; a drop nobody took is simply let go.
     if (!drop.Finished()) {

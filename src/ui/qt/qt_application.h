@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/application.h"
+#include "ui/application_base.h"
 #include "ui/qt/drop_targets.h"
-#include "ui/qt/error_boundary.h"
 
 namespace ui::qt {
 
@@ -22,7 +21,7 @@ namespace ui::qt {
 // The drop itself is accepted at once and the message follows from the event queue, as
 // WM_DROPFILES does on Windows: the file manager gets its answer before any photo is examined,
 // so an error box or a long intake never leaves it waiting for the drag to finish.
-class QtApplication : public QObject, public Application {
+class QtApplication : public QObject, public ApplicationBase {
   public:
     QtApplication();
     ~QtApplication() override;
@@ -31,8 +30,6 @@ class QtApplication : public QObject, public Application {
 
     std::string ExeName() const override;
     std::unique_ptr<Form> CreateForm(const FormLayout& layout) override;
-    void SetOnMessage(MessageHook hook) override { hook_ = std::move(hook); }
-    void SetOnException(ErrorHandler handler) override { errors_.SetHandler(std::move(handler)); }
     void DropCommandLine(Window& target) override;
     void Run() override;
     // The paths the program was started with, as the system passed them (bytes), Qt's own
@@ -48,9 +45,7 @@ class QtApplication : public QObject, public Application {
     void Dropped(QObject* target, QEvent* event);
     void Deliver(const QPointer<const QObject>& target, std::vector<std::string> names);
 
-    ErrorBoundary errors_;
     DropTargets drop_targets_;
-    MessageHook hook_;
     std::vector<std::string> command_line_;
     bool has_main_form_ = false;
     QPointer<QWidget> main_widget_;

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "ui/button.h"
+#include "ui/error_boundary.h"
 #include "ui/form_layout.h"
-#include "ui/qt/error_boundary.h"
 
 namespace ui::qt {
 

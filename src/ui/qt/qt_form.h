@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "ui/error_boundary.h"
 #include "ui/form.h"
 #include "ui/form_layout.h"
 #include "ui/qt/drop_targets.h"
-#include "ui/qt/error_boundary.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_button.h"
 #include "ui/qt/qt_image_list.h"

@@ -14,7 +14,7 @@ namespace ui::qt {
 
 QtLabel::QtLabel(QWidget* parent, const LabelLayout& layout, ErrorBoundary& errors)
     : QWidget(parent),
-      errors_(errors),
+      MouseLabel(errors),
       font_(layout.font),
       qfont_(ToQFont(layout.font)),
       text_(ToQString(layout.caption)) {
@@ -63,16 +63,16 @@ void QtLabel::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void QtLabel::enterEvent(QEnterEvent* /*event*/) {
-    Fire(on_mouse_enter_);
+    MouseEntered();
 }
 
 void QtLabel::leaveEvent(QEvent* /*event*/) {
-    Fire(on_mouse_leave_);
+    MouseLeft();
 }
 
 void QtLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
+        LeftPressed();
     }
 }
 
@@ -80,11 +80,8 @@ void QtLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    // A click counts only when the button comes up over the label.
-    const bool click = pressed_ && rect().contains(event->position().toPoint());
-    pressed_ = false;
-    if (click) {
-        Fire(on_click_);
+    if (LeftReleased(rect().contains(event->position().toPoint()))) {
+        Click();
     }
 }
 
@@ -92,16 +89,7 @@ void QtLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return;
     }
-    // The first press of the pair has been clicked already; this one only double clicks, and
-    // its release is no click.
-    pressed_ = false;
-    Fire(on_dbl_click_);
-}
-
-void QtLabel::Fire(const std::function<void()>& handler) {
-    if (handler) {
-        errors_.Call(handler);
-    }
+    LeftDoubleClicked();
 }
 
 }  // namespace ui::qt

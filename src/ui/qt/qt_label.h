@@ -4,11 +4,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 #include "ui/form_layout.h"
-#include "ui/label.h"
-#include "ui/qt/error_boundary.h"
+#include "ui/mouse_label.h"
 
 namespace ui::qt {
 
@@ -17,22 +14,12 @@ namespace ui::qt {
 // where the face's characters are taller or wider than the box the layout gives (a CJK face
 // instead of 宋体, a descender below the Latin letters), the box grows around its place so
 // nothing is clipped.
-class QtLabel : public QWidget, public Label {
+class QtLabel : public QWidget, public MouseLabel {
   public:
     QtLabel(QWidget* parent, const LabelLayout& layout, ErrorBoundary& errors);
 
     void SetFontColor(Color color) override;
     void SetFontStyle(FontStyle style) override;
-    void SetOnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
-    void SetOnDblClick(std::function<void()> handler) override {
-        on_dbl_click_ = std::move(handler);
-    }
-    void SetOnMouseEnter(std::function<void()> handler) override {
-        on_mouse_enter_ = std::move(handler);
-    }
-    void SetOnMouseLeave(std::function<void()> handler) override {
-        on_mouse_leave_ = std::move(handler);
-    }
 
     const Font& CurrentFont() const { return font_; }
     const QString& Text() const { return text_; }
@@ -48,18 +35,10 @@ class QtLabel : public QWidget, public Label {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    void Fire(const std::function<void()>& handler);
-
-    ErrorBoundary& errors_;
     Font font_;
     QFont qfont_;
     QString text_;
     int baseline_ = 0;
-    bool pressed_ = false;
-    std::function<void()> on_click_;
-    std::function<void()> on_dbl_click_;
-    std::function<void()> on_mouse_enter_;
-    std::function<void()> on_mouse_leave_;
 };
 
 }  // namespace ui::qt

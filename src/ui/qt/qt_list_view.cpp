@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/list_row.h"
 #include "ui/qt/qt_list_item.h"
 #include "ui/qt/text.h"
 
@@ -81,7 +82,7 @@ int QtListView::Count() const {
 ListItem& QtListView::Item(int index) {
     QTreeWidgetItem* item = index >= 0 ? tree_->topLevelItem(index) : nullptr;
     if (item == nullptr) {
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        throw ListIndexOutOfBounds(index);
     }
     return *static_cast<QtListItem*>(item);
 }

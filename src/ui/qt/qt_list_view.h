@@ -4,10 +4,10 @@
 
 #include <functional>
 
+#include "ui/error_boundary.h"
 #include "ui/form_layout.h"
 #include "ui/list_view.h"
 #include "ui/qt/drop_targets.h"
-#include "ui/qt/error_boundary.h"
 #include "ui/qt/qt_image_list.h"
 
 namespace ui::qt {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ui/error_boundary.h"
 #include "ui/form_layout.h"
 #include "ui/open_picture_dialog.h"
-#include "ui/qt/error_boundary.h"
 #include "ui/qt/picture_preview.h"
 
 namespace ui::qt {

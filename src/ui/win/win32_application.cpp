@@ -26,7 +26,7 @@ std::string Win32Application::ExeName() const {
 
 std::unique_ptr<Form> Win32Application::CreateForm(const FormLayout& layout) {
     const bool main = !has_main_form_;
-    auto form = std::make_unique<Win32Form>(instance_, layout, errors_, windows_, main);
+    auto form = std::make_unique<Win32Form>(instance_, layout, Errors(), windows_, main);
     has_main_form_ = true;
     return form;
 }
@@ -75,7 +75,7 @@ bool Win32Application::ProcessMessages() {
 void Win32Application::Dispatch(MSG& message) {
     std::optional<Win32Drop> drop;
     Window* const ours = windows_.Find(message.hwnd);
-    if (hook_) {
+    if (HasHook()) {
         AppMessage seen;
         if (message.message == WM_DROPFILES) {
             drop.emplace(reinterpret_cast<HDROP>(message.wParam));
@@ -83,9 +83,7 @@ void Win32Application::Dispatch(MSG& message) {
             seen.drop = &*drop;
         }
         seen.window = ours;
-        bool handled = false;
-        // A hook that fails has not handled its message, whatever it said before failing.
-        if (errors_.Call([&] { hook_(seen, handled); }) && handled) {
+        if (PassToHook(seen)) {
             return;
         }
     }

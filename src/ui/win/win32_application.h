@@ -5,23 +5,25 @@
 #include <memory>
 #include <string>
 
-#include "ui/application.h"
-#include "ui/win/error_boundary.h"
+#include "ui/application_base.h"
+#include "ui/win/stop_box.h"
 #include "ui/win/window_registry.h"
 
 namespace ui::win {
 
 // The application object: builds forms, runs the thread's message loop with the message hook
 // in front of dispatching, and hands every error that escapes window logic to one handler.
-class Win32Application : public Application {
+class Win32Application : public ApplicationBase {
   public:
+    // Before a handler is set (the window is still being built) the system's stop box tells of
+    // an error.
     explicit Win32Application(HINSTANCE instance)
-        : instance_(instance), command_line_(::GetCommandLineW()) {}
+        : ApplicationBase([](const std::exception& error) { ShowStopBox(error.what(), nullptr); }),
+          instance_(instance),
+          command_line_(::GetCommandLineW()) {}
 
     std::string ExeName() const override;
     std::unique_ptr<Form> CreateForm(const FormLayout& layout) override;
-    void SetOnMessage(MessageHook hook) override { hook_ = std::move(hook); }
-    void SetOnException(ErrorHandler handler) override { errors_.SetHandler(std::move(handler)); }
     void DropCommandLine(Window& target) override;
     void Run() override;
     void ShowErrorBox(const std::string& text, const std::string& caption) override;
@@ -45,7 +47,6 @@ class Win32Application : public Application {
         return true;
     }
 
-    ErrorBoundary& Errors() { return errors_; }
     // The command line DropCommandLine reads, for a test to set; the program's own by default.
     void SetCommandLine(std::wstring command_line) { command_line_ = std::move(command_line); }
 
@@ -54,9 +55,7 @@ class Win32Application : public Application {
 
     HINSTANCE instance_;
     std::wstring command_line_;
-    ErrorBoundary errors_;
     WindowRegistry windows_;
-    MessageHook hook_;
     bool has_main_form_ = false;
     bool terminated_ = false;
 };

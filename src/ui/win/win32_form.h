@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "ui/error_boundary.h"
 #include "ui/form.h"
 #include "ui/form_layout.h"
-#include "ui/win/error_boundary.h"
 #include "ui/win/gdi_font.h"
 #include "ui/win/native_window.h"
 #include "ui/win/tooltip.h"

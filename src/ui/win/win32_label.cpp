@@ -11,7 +11,7 @@
 namespace ui::win {
 
 Win32Label::Win32Label(HWND parent, int id, const LabelLayout& layout, ErrorBoundary& errors)
-    : errors_(errors),
+    : MouseLabel(errors),
       font_(layout.font),
       gdi_font_(std::make_unique<GdiFont>(layout.font)),
       hand_cursor_(layout.hand_cursor) {
@@ -73,7 +73,7 @@ LRESULT CALLBACK Win32Label::Procedure(HWND window, UINT message, WPARAM w, LPAR
     try {
         return label->OnMessage(message, w, l);
     } catch (...) {
-        label->errors_.ReportCurrent();
+        label->Errors().ReportCurrent();
         return ::CallWindowProcW(label->static_procedure_, window, message, w, l);
     }
 }
@@ -104,36 +104,33 @@ LRESULT Win32Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
                 track.dwFlags = TME_LEAVE;
                 track.hwndTrack = window_.Handle();
                 ::TrackMouseEvent(&track);
-                Fire(on_mouse_enter_);
+                MouseEntered();
             }
             return 0;
         case WM_MOUSELEAVE:
             inside_ = false;
-            Fire(on_mouse_leave_);
+            MouseLeft();
             return 0;
         case WM_LBUTTONDOWN:
-            pressed_ = true;
+            LeftPressed();
             ::SetCapture(window_.Handle());
             return 0;
         case WM_LBUTTONDBLCLK:
-            // The first press of the pair has been clicked already; this one only double
-            // clicks, and its release is no click.
-            pressed_ = false;
-            Fire(on_dbl_click_);
+            LeftDoubleClicked();
             return 0;
         case WM_LBUTTONUP: {
-            const bool click = pressed_ && Over(l);
-            pressed_ = false;
+            // Decided before the capture goes: losing it ends the press.
+            const bool click = LeftReleased(Over(l));
             if (::GetCapture() == window_.Handle()) {
                 ::ReleaseCapture();
             }
             if (click) {
-                Fire(on_click_);
+                Click();
             }
             return 0;
         }
         case WM_CAPTURECHANGED:
-            pressed_ = false;
+            PressLost();
             break;
         default:
             break;
@@ -166,12 +163,6 @@ void Win32Label::Paint(HDC dc) {
     ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
                 DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     ::RestoreDC(dc, saved);
-}
-
-void Win32Label::Fire(const std::function<void()>& handler) {
-    if (handler) {
-        errors_.Call(handler);
-    }
 }
 
 bool Win32Label::Over(LPARAM point) const {

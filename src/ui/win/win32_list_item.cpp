@@ -1,15 +1,8 @@
 #include "ui/win/win32_list_item.h"
 
-#include <stdexcept>
-
 #include "ui/win/wide_text.h"
 
 namespace ui::win {
-
-void Win32ListItem::SetCaption(const std::string& caption) {
-    caption_ = caption;
-    MirrorText(0, caption_);
-}
 
 void Win32ListItem::SetImageIndex(int index) {
     LVITEMW item{};
@@ -18,28 +11,6 @@ void Win32ListItem::SetImageIndex(int index) {
     item.iImage = index;
     redraw_.BeforeChange();
     control_.SetItem(item);
-}
-
-std::string Win32ListItem::SubItem(int n) const {
-    CheckSubItem(n);
-    return sub_items_[static_cast<std::size_t>(n)];
-}
-
-void Win32ListItem::AddSubItem(const std::string& text) {
-    sub_items_.push_back(text);
-    MirrorText(static_cast<int>(sub_items_.size()), text);
-}
-
-void Win32ListItem::SetSubItem(int n, const std::string& text) {
-    CheckSubItem(n);
-    sub_items_[static_cast<std::size_t>(n)] = text;
-    MirrorText(n + 1, text);
-}
-
-void Win32ListItem::CheckSubItem(int n) const {
-    if (n < 0 || n >= SubItemCount()) {
-        throw std::out_of_range("List index out of bounds (" + std::to_string(n) + ")");
-    }
 }
 
 int Win32ListItem::Position() {
@@ -57,7 +28,7 @@ int Win32ListItem::Position() {
     return position_hint_;
 }
 
-void Win32ListItem::MirrorText(int column, const std::string& text) {
+void Win32ListItem::ShowText(int column, const std::string& text) {
     std::wstring wide = Widen(text);
     LVITEMW item{};
     item.iSubItem = column;

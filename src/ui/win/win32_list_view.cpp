@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ui/list_row.h"
 #include "ui/win/wide_text.h"
 
 namespace ui::win {
@@ -112,7 +113,7 @@ ListItem& Win32ListView::Item(int index) {
     item.mask = LVIF_PARAM;
     item.iItem = index;
     if (index < 0 || !control_.GetItem(item) || item.lParam == 0) {
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        throw ListIndexOutOfBounds(index);
     }
     auto& row = *reinterpret_cast<Win32ListItem*>(item.lParam);
     row.SetPositionHint(index);

@@ -24,7 +24,7 @@ void FakeApplication::SetOnMessage(ui::MessageHook hook) {
 
 void FakeApplication::SetOnException(ui::ErrorHandler handler) {
     has_error_handler_ = static_cast<bool>(handler);
-    boundary_.SetErrorHandler(std::move(handler));
+    boundary_.SetHandler(std::move(handler));
 }
 
 void FakeApplication::DropCommandLine(ui::Window& target) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/list_item.h"
+#include "ui/list_row.h"
 
 namespace velmora::fake {
 
@@ -14,33 +14,26 @@ struct SubItemWrite {
     std::string text;
 };
 
-// One row. Sub-item replacements are written to the list view's record when the row belongs
-// to one; a row made on its own (for calling a compare routine directly) records nothing.
-class FakeListItem : public ui::ListItem {
+// One row, keeping its texts as the front ends' rows do. Sub-item replacements are written to
+// the list view's record when the row belongs to one; a row made on its own (for calling a
+// compare routine directly) records nothing.
+class FakeListItem : public ui::ListRow {
   public:
     explicit FakeListItem(std::vector<SubItemWrite>* writes = nullptr) : writes_(writes) {}
     // A row with the given caption and sub-items.
-    FakeListItem(std::string caption, std::vector<std::string> sub_items);
+    FakeListItem(std::string caption, std::vector<std::string> sub_items)
+        : ListRow(std::move(caption), std::move(sub_items)), writes_(nullptr) {}
 
-    std::string Caption() const override { return caption_; }
-    void SetCaption(const std::string& caption) override { caption_ = caption; }
     void SetImageIndex(int index) override { image_index_ = index; }
-
-    int SubItemCount() const override { return static_cast<int>(sub_items_.size()); }
-    std::string SubItem(int n) const override;
-    void AddSubItem(const std::string& text) override { sub_items_.push_back(text); }
     void SetSubItem(int n, const std::string& text) override;
 
     int ImageIndex() const { return image_index_; }
-    const std::vector<std::string>& SubItems() const { return sub_items_; }
 
   private:
-    void CheckIndex(int n) const;
+    void ShowText(int /*column*/, const std::string& /*text*/) override {}
 
     std::vector<SubItemWrite>* writes_;
-    std::string caption_;
     int image_index_ = -1;
-    std::vector<std::string> sub_items_;
 };
 
 }  // namespace velmora::fake

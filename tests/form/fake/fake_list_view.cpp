@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/list_row.h"
+
 namespace velmora::fake {
 
 FakeListView::FakeListView(std::string name, CallLog& log, EventBoundary& boundary)
@@ -44,7 +46,7 @@ void FakeListView::ClickColumn(int column) {
 
 FakeListItem& FakeListView::Row(int index) {
     if (index < 0 || index >= Count()) {
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        throw ui::ListIndexOutOfBounds(index);
     }
     return *rows_[static_cast<std::size_t>(index)];
 }

@@ -1,8 +1,7 @@
-#include "ui/win/error_boundary.h"
+#include "ui/win/stop_box.h"
 
 #include <windows.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "ui/win/wide_text.h"
@@ -21,39 +20,6 @@ void ShowStopBox(const char* text, const char* caption) noexcept {
                       flags);
     } catch (...) {
         // No memory for the texts: the box cannot be shown.
-    }
-}
-
-bool ErrorBoundary::Call(const std::function<void()>& action) noexcept {
-    try {
-        action();
-        return true;
-    } catch (...) {
-        ReportCurrent();
-        return false;
-    }
-}
-
-void ErrorBoundary::ReportCurrent() noexcept {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        Report(error);
-    } catch (...) {
-        Report(std::runtime_error("未知错误"));
-    }
-}
-
-void ErrorBoundary::Report(const std::exception& error) noexcept {
-    try {
-        if (handler_) {
-            handler_(error);
-            return;
-        }
-        // Nobody installed a handler: the system's own stop box is the last resort.
-        ShowStopBox(error.what(), nullptr);
-    } catch (...) {
-        // The handler itself failed; there is nobody left to tell.
     }
 }
 

@@ -1,11 +1,13 @@
-#include "ui/qt/error_boundary.h"
+#include "ui/error_boundary.h"
 
-#include <cstdio>
 #include <stdexcept>
 
-namespace ui::qt {
+namespace ui {
 
 bool ErrorBoundary::Call(const std::function<void()>& action) noexcept {
+    if (!action) {
+        return true;
+    }
     try {
         action();
         return true;
@@ -21,7 +23,11 @@ void ErrorBoundary::ReportCurrent() noexcept {
     } catch (const std::exception& error) {
         Report(error);
     } catch (...) {
-        Report(std::runtime_error("未知错误"));
+        try {
+            Report(std::runtime_error("未知错误"));
+        } catch (...) {
+            // No memory for the text.
+        }
     }
 }
 
@@ -29,13 +35,12 @@ void ErrorBoundary::Report(const std::exception& error) noexcept {
     try {
         if (handler_) {
             handler_(error);
-            return;
+        } else if (last_resort_) {
+            last_resort_(error);
         }
-        // Nobody installed a handler yet (the window is still being built): say it on stderr.
-        std::fprintf(stderr, "velmora: %s\n", error.what());
     } catch (...) {
         // The handler itself failed; there is nobody left to tell.
     }
 }
 
-}  // namespace ui::qt
+}  // namespace ui

@@ -1,0 +1,14 @@
+#include "ui/application_base.h"
+
+namespace ui {
+
+bool ApplicationBase::PassToHook(AppMessage& message) {
+    bool handled = false;
+    return errors_.Call([&] {
+        if (hook_) {
+            hook_(message, handled);
+        }
+    }) && handled;
+}
+
+}  // namespace ui
