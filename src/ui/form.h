@@ -13,7 +13,7 @@
 namespace ui {
 
 // A form built from a FormLayout. Components are handed out by the names the layout gives
-// them; a name the layout lacks raises std::out_of_range.
+// them; a name the layout lacks raises std::out_of_range, "no component named <name>".
 class Form : public Window {
   public:
     virtual void SetCaption(const std::string& caption) = 0;

@@ -1,9 +1,12 @@
 #include "ui/qt/picture_preview.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+
+#include "ui/preview_pick.h"
 
 namespace ui::qt {
 
@@ -30,13 +33,14 @@ void PicturePreview::Show(const QString& path) {
 
 void PicturePreview::Decode() {
     clear();
-    if (pending_.isEmpty() || !QFileInfo(pending_).isFile()) {
+    if (pending_.isEmpty() || !QFileInfo(pending_).isFile() ||
+        !IsJpegName(QFile::encodeName(pending_).toStdString())) {
         return;
     }
     QImageReader reader(pending_);
     reader.setDecideFormatFromContent(true);
     if (reader.format() != "jpeg") {
-        return;  // the pane shows JPEG pictures only
+        return;  // the reader found no JPEG start-of-image marker
     }
     reader.setAutoTransform(true);
     QSize size = reader.size();

@@ -8,6 +8,7 @@
 #include "ui/error_boundary.h"
 #include "ui/form.h"
 #include "ui/form_layout.h"
+#include "ui/named_component.h"
 #include "ui/qt/drop_targets.h"
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_button.h"
@@ -30,24 +31,22 @@ class QtForm : public Form {
     void AcceptDroppedFiles() override;
     void SetCaption(const std::string& caption) override;
     std::string Caption() const override;
-    Button& FindButton(const std::string& name) override { return *Find(buttons_, name); }
-    Label& FindLabel(const std::string& name) override { return *labels_.at(name); }
-    ListView& FindListView(const std::string& name) override { return *Find(list_views_, name); }
-    ImageList& FindImageList(const std::string& name) override { return *Find(image_lists_, name); }
+    Button& FindButton(const std::string& name) override { return Named(buttons_, name); }
+    Label& FindLabel(const std::string& name) override { return Named(labels_, name); }
+    ListView& FindListView(const std::string& name) override { return Named(list_views_, name); }
+    ImageList& FindImageList(const std::string& name) override { return Named(image_lists_, name); }
     OpenPictureDialog& FindOpenDialog(const std::string& name) override {
-        return *Find(open_dialogs_, name);
+        return Named(open_dialogs_, name);
     }
     void SetOnClose(std::function<void()> handler) override { on_close_ = std::move(handler); }
     void Show() override;
 
     FormWidget& Widget() { return *widget_; }
-    QtButton& FindQtButton(const std::string& name) { return *Find(buttons_, name); }
-    QtLabel& FindQtLabel(const std::string& name) { return *labels_.at(name); }
-    QtListView& FindQtListView(const std::string& name) { return *Find(list_views_, name); }
+    QtButton& FindQtButton(const std::string& name) { return Named(buttons_, name); }
+    QtLabel& FindQtLabel(const std::string& name) { return Named(labels_, name); }
+    QtListView& FindQtListView(const std::string& name) { return Named(list_views_, name); }
 
   private:
-    template <class Map>
-    static typename Map::mapped_type::pointer Find(const Map& map, const std::string& name);
     void Closing();
     void SetTabOrder(const FormLayout& layout);
 
@@ -62,10 +61,5 @@ class QtForm : public Form {
     std::map<std::string, std::unique_ptr<QtOpenPictureDialog>> open_dialogs_;
     std::function<void()> on_close_;
 };
-
-template <class Map>
-typename Map::mapped_type::pointer QtForm::Find(const Map& map, const std::string& name) {
-    return map.at(name).get();
-}
 
 }  // namespace ui::qt

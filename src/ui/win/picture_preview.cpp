@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/jpeg_head.h"
+#include "ui/preview_pick.h"
 #include "ui/win/wide_text.h"
 
 namespace ui::win {
@@ -24,23 +25,6 @@ constexpr DWORD kMaxPreviewBytes = 64u << 20;
 constexpr int kTextLine = 16;
 // The pane's sunken frame and the space inside it.
 constexpr int kFrame = 3;
-
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-    if (text.size() < tail.size()) {
-        return false;
-    }
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
-                      [](char a, char b) {
-                          const auto lower = [](char c) {
-                              return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-                          };
-                          return lower(a) == lower(b);
-                      });
-}
-
-bool IsJpegName(const std::string& path) {
-    return EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg");
-}
 
 std::vector<BYTE> ReadWhole(const std::string& path) {
     std::vector<BYTE> bytes;
@@ -177,6 +161,9 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
         return;
     }
     ++decodes_;
+    if (!StartsAsJpeg(bytes.data(), bytes.size())) {
+        return;  // GDI+ would show a picture of another format too
+    }
     const SIZE box{pane.cx - 2 * kFrame, pane.cy - 2 * kFrame - kTextLine};
     if (box.cx <= 0 || box.cy <= 0) {
         return;

@@ -32,7 +32,7 @@ class PicturePreview {
 
     bool HasPicture() const { return thumbnail_ != nullptr; }
     SIZE PictureSize() const { return picture_size_; }
-    // How many files have been decoded so far.
+    // How many files have been read to be decoded so far.
     int Decodes() const { return decodes_; }
 
   private:

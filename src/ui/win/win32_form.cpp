@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ui/named_component.h"
 #include "ui/win/wide_text.h"
 
 namespace ui::win {
@@ -16,16 +17,6 @@ constexpr wchar_t kClassName[] = L"VelmoraForm";
 constexpr int kFirstListViewId = 100;
 constexpr int kFirstButtonId = 200;
 constexpr int kFirstLabelId = 300;
-
-template <class Component>
-Component& Named(const std::map<std::string, std::unique_ptr<Component>>& components,
-                 const std::string& name) {
-    const auto found = components.find(name);
-    if (found == components.end()) {
-        throw std::out_of_range("no component named " + name);
-    }
-    return *found->second;
-}
 
 void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXW existing{};

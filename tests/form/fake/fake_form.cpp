@@ -2,21 +2,9 @@
 
 #include <stdexcept>
 
+#include "ui/named_component.h"
+
 namespace velmora::fake {
-
-namespace {
-
-template <class Component>
-Component& Find(const std::map<std::string, std::unique_ptr<Component>>& components,
-                const std::string& name) {
-    const auto found = components.find(name);
-    if (found == components.end()) {
-        throw std::out_of_range("the layout has no component named " + name);
-    }
-    return *found->second;
-}
-
-}  // namespace
 
 FakeForm::FakeForm(const ui::FormLayout& layout, CallLog& log, EventBoundary& boundary,
                    std::function<void(FakeForm&)> on_destroy)
@@ -64,23 +52,23 @@ void FakeForm::Close() {
 }
 
 FakeButton& FakeForm::FindFakeButton(const std::string& name) {
-    return Find(buttons_, name);
+    return ui::Named(buttons_, name);
 }
 
 FakeLabel& FakeForm::FindFakeLabel(const std::string& name) {
-    return Find(labels_, name);
+    return ui::Named(labels_, name);
 }
 
 FakeListView& FakeForm::FindFakeListView(const std::string& name) {
-    return Find(list_views_, name);
+    return ui::Named(list_views_, name);
 }
 
 FakeImageList& FakeForm::FindFakeImageList(const std::string& name) {
-    return Find(image_lists_, name);
+    return ui::Named(image_lists_, name);
 }
 
 FakeOpenPictureDialog& FakeForm::FindFakeDialog(const std::string& name) {
-    return Find(dialogs_, name);
+    return ui::Named(dialogs_, name);
 }
 
 }  // namespace velmora::fake

@@ -18,10 +18,12 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 
 #include "form/form1_layout.h"
 #include "qt_form_fixture.h"
 #include "support/jpeg_fixture.h"
+#include "support/raises.h"
 #include "ui/qt/name_filters.h"
 #include "ui/qt/picture_preview.h"
 
@@ -102,6 +104,21 @@ TEST_F(QtFormFixture, WindowFollowsTheLayout) {
     EXPECT_TRUE(label.contains(Place(layout.labels[0].bounds)))
         << label.x() << "," << label.y() << " " << label.width() << "x" << label.height();
     EXPECT_LT(label.bottom(), expected_list.bounds.top);
+}
+
+// A name the layout lacks raises the error that names it, as on Windows.
+TEST_F(QtFormFixture, UnknownComponentNamesRaiseNamingThem) {
+    const auto named = [](const std::string& name) {
+        return [name](const std::out_of_range& error) {
+            EXPECT_STREQ(error.what(), ("no component named " + name).c_str());
+        };
+    };
+    ui::Form& form = Window();
+    EXPECT_TRUE(
+        Raises<std::out_of_range>([&] { form.FindButton("btnMissing"); }, named("btnMissing")));
+    EXPECT_TRUE(
+        Raises<std::out_of_range>([&] { form.FindLabel("lvPicList"); }, named("lvPicList")));
+    EXPECT_TRUE(Raises<std::out_of_range>([&] { form.FindOpenDialog(""); }, named("")));
 }
 
 TEST(NameFilters, PatternsInTheParenthesesQtReads) {
@@ -305,6 +322,31 @@ TEST(PicturePreview, DecodesOnlyWhatItShows) {
     preview.Show(not_jpeg);  // a PNG, whatever its name says: the pane shows JPEG only
     QTest::qWait(50);
     EXPECT_TRUE(preview.pixmap().isNull());
+}
+
+// The pane shows the files the window takes in, by their names, whose bytes are a JPEG's, as
+// the Windows pane does.
+TEST(PicturePreview, ShowsJpegsNamedAsTheWindowTakesThem) {
+    TempDir dir;
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const struct {
+        const char* file;
+        const char* format;
+        bool shown;
+    } rows[] = {{"a.jpg", "JPEG", true},
+                {"A.JPEG", "JPEG", true},
+                {"png.jpg", "PNG", false},
+                {"jpeg.png", "JPEG", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const QString path = QString::fromStdString(dir / row.file);
+        ASSERT_TRUE(picture.save(path, row.format));
+        ui::qt::PicturePreview preview(nullptr);
+        preview.Show(path);
+        QTest::qWait(20);
+        EXPECT_EQ(!preview.pixmap().isNull(), row.shown);
+    }
 }
 
 // The pane turns a photo upright as its Exif orientation says, as the Windows pane does: the

@@ -59,6 +59,42 @@ INSTANTIATE_TEST_SUITE_P(
                     ThumbnailCase{"OtherShape", 48, 48, 240, false}),
     RowName());
 
+// A 1 x 1 PNG picture, which GDI+ decodes as readily as a JPEG.
+const std::string kPng(
+    "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1F\x15\xC4\x89"
+    "\0\0\0\x0AIDATx\x9C\x63\0\x01\0\0\x05\0\x01\x0D\x0A\x2D\xB4\0\0\0\0IEND\xAE\x42\x60\x82",
+    67);
+
+struct PickCase {
+    const char* name;
+    const char* file;
+    bool jpeg;  // the bytes are a JPEG's, else a PNG's
+    bool shown;
+};
+
+void PrintTo(const PickCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class PickTable : public testing::TestWithParam<PickCase> {};
+
+// The pane shows the files the window takes in, by their names, whose bytes are a JPEG's.
+TEST_P(PickTable, ShowsJpegsNamedAsTheWindowTakesThem) {
+    TempDir dir;
+    const std::string path = dir / GetParam().file;
+    WriteFile(path, GetParam().jpeg ? RedJpeg() : kPng);
+    ui::win::PicturePreview preview;
+    preview.Show(path, SIZE{120, 120});
+    EXPECT_EQ(preview.HasPicture(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PickTable,
+                         testing::Values(PickCase{"Jpeg", "a.jpg", true, true},
+                                         PickCase{"UpperCaseName", "A.JPEG", true, true},
+                                         PickCase{"PngNamedJpg", "a.jpg", false, false},
+                                         PickCase{"JpegNamedPng", "a.png", true, false}),
+                         RowName());
+
 // Where the picture's red quarter lands in the pane, and the picture's shape as drawn.
 struct Painted {
     bool found = false;
