@@ -34,6 +34,8 @@ class QtApplication : public QObject, public Application {
     void SetOnMessage(MessageHook hook) override { hook_ = std::move(hook); }
     void SetOnException(ErrorHandler handler) override { errors_.SetHandler(std::move(handler)); }
     void Run() override;
+    void ProcessMessages() override;
+    void ReportError(const std::exception& error) override { errors_.Report(error); }
     // A critical message box owned by the main window, modal to it.
     void ShowErrorBox(const std::string& text, const std::string& caption) override;
 

@@ -37,8 +37,19 @@ class QtForm : public Form {
     OpenPictureDialog& FindOpenDialog(const std::string& name) override {
         return *Find(open_dialogs_, name);
     }
+    void SetOnCloseQuery(std::function<void(bool&)> handler) override {
+        on_close_query_ = std::move(handler);
+    }
     void SetOnClose(std::function<void()> handler) override { on_close_ = std::move(handler); }
+    // The Linux program is not told of the end of the session: the handler is never called.
+    void SetOnSessionEnd(std::function<void()> /*handler*/) override {}
     void Show() override;
+    void Close() override;
+    // The busy pointer over the form and its controls; the link label keeps its hand, since it
+    // still opens its page.
+    void SetBusy(bool busy) override;
+    // Qt has no taskbar progress: nothing is shown.
+    void SetProgress(int /*done*/, int /*total*/) override {}
 
     FormWidget& Widget() { return *widget_; }
     QtButton& FindQtButton(const std::string& name) { return *Find(buttons_, name); }
@@ -48,6 +59,7 @@ class QtForm : public Form {
   private:
     template <class Map>
     static typename Map::mapped_type::pointer Find(const Map& map, const std::string& name);
+    bool MayClose();
     void Closing();
     void SetTabOrder(const FormLayout& layout);
 
@@ -60,6 +72,7 @@ class QtForm : public Form {
     std::map<std::string, QtLabel*> labels_;  // widgets owned by widget_
     std::map<std::string, std::unique_ptr<QtListView>> list_views_;
     std::map<std::string, std::unique_ptr<QtOpenPictureDialog>> open_dialogs_;
+    std::function<void(bool&)> on_close_query_;
     std::function<void()> on_close_;
 };
 

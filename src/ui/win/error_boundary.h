@@ -20,10 +20,10 @@ class ErrorBoundary {
     bool Call(const std::function<void()>& action) noexcept;
     // Reports the exception being handled; call it only inside a catch block.
     void ReportCurrent() noexcept;
-
-  private:
+    // Hands an error to the application's error handler.
     void Report(const std::exception& error) noexcept;
 
+  private:
     ErrorHandler handler_;
 };
 

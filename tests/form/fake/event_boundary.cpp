@@ -11,13 +11,17 @@ void EventBoundary::Call(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        if (error_handler_) {
-            error_handler_(error);
-        } else {
-            uncaught_.push_back(error.what());
-        }
+        Report(error);
     } catch (...) {
         uncaught_.push_back("(an error that is no std::exception)");
+    }
+}
+
+void EventBoundary::Report(const std::exception& error) {
+    if (error_handler_) {
+        error_handler_(error);
+    } else {
+        uncaught_.push_back(error.what());
     }
 }
 

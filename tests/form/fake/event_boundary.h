@@ -17,6 +17,8 @@ class EventBoundary {
   public:
     void SetErrorHandler(ui::ErrorHandler handler) { error_handler_ = std::move(handler); }
     void Call(const std::function<void()>& handler);
+    // An error handed over as if it had left a handler.
+    void Report(const std::exception& error);
 
     const std::vector<std::string>& Uncaught() const { return uncaught_; }
 

@@ -180,7 +180,8 @@ TEST_F(MessageLoop, ClosingTheMainFormCallsOnCloseAndEndsTheLoop) {
     App().Run();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(::IsWindow(Window()));
-    EXPECT_FALSE(App().ProcessMessages());
+    App().ProcessMessages();
+    EXPECT_TRUE(App().Terminated());
 }
 
 TEST_F(MessageLoop, ErrorBoxWithStopIconAndOk) {
