@@ -241,6 +241,13 @@ LRESULT Win32Form::Handle(UINT message, WPARAM w, LPARAM l) {
                 return 0;
             }
             break;
+        case WM_TIMER:
+            for (const auto& list_view : list_views_) {
+                if (list_view.second->RedrawTimer(w)) {
+                    return 0;
+                }
+            }
+            break;
         case RedrawDeferral::kResume:
             for (const auto& list_view : list_views_) {
                 if (list_view.second->Handle() == reinterpret_cast<HWND>(l)) {
@@ -336,6 +343,9 @@ LRESULT Win32Form::DefaultButton() const {
 
 void Win32Form::SetBusy(bool busy) {
     busy_ = busy;
+    for (const auto& list_view : list_views_) {
+        list_view.second->ThrottleRedraw(busy);
+    }
     if (!busy && progress_) {
         progress_->Clear();
     }

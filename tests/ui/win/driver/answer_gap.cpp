@@ -13,6 +13,11 @@ AnswerGap::~AnswerGap() {
 
 double AnswerGap::Stop() {
     stop_ = true;
+    while (thread_.joinable() && !finished_) {
+        MSG message{};
+        ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // takes in sent messages only
+        ::Sleep(1);
+    }
     if (thread_.joinable()) {
         thread_.join();
     }
@@ -20,6 +25,11 @@ double AnswerGap::Stop() {
 }
 
 void AnswerGap::Run(HWND window, DWORD interval_ms) {
+    Send(window, interval_ms);
+    finished_ = true;
+}
+
+void AnswerGap::Send(HWND window, DWORD interval_ms) {
     while (!stop_) {
         const auto sent = std::chrono::steady_clock::now();
         DWORD_PTR result = 0;

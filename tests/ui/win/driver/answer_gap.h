@@ -17,15 +17,18 @@ class AnswerGap {
     AnswerGap(const AnswerGap&) = delete;
     AnswerGap& operator=(const AnswerGap&) = delete;
 
-    // Stops sending and answers the longest wait in milliseconds.
+    // Stops sending and answers the longest wait in milliseconds. Call it on the window's thread:
+    // a send still waiting is answered here, so it ends when this is called.
     double Stop();
     // The sends that came back.
     int Answered() const { return answered_; }
 
   private:
     void Run(HWND window, DWORD interval_ms);
+    void Send(HWND window, DWORD interval_ms);
 
     std::atomic<bool> stop_{false};
+    std::atomic<bool> finished_{false};
     std::atomic<double> longest_ms_{0};
     std::atomic<int> answered_{0};
     std::thread thread_;
