@@ -2,7 +2,8 @@
 # Takes the Linux program's screenshots in this folder: velmora (the Qt build) on an Xvfb display
 # with a window manager (openbox) for the title bar, used as a person uses it. Three small photos
 # (two with an Exif segment) are picked in the open dialog. Needs the native build, ImageMagick,
-# xdotool and openbox (scripts/setup-deps installs them).
+# xdotool, openbox and qt6ct for the dark theme (scripts/setup-deps installs all but xdotool and
+# qt6ct).
 #
 # docs/make-linux-screenshots.sh [path/to/velmora]
 set -euo pipefail
@@ -45,23 +46,41 @@ shoot() {
     echo "screenshot: docs/$file"
 }
 
-(cd "$photos" && exec "$program" >/dev/null 2>&1) &
-program_pid=$!
-main=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
-xdotool windowfocus --sync "$main"
-xdotool mousemove 0 0
-# Tab from the list to "选择照片", Space presses it.
-xdotool key --window "$main" Tab space
-dialog=$(xdotool search --sync --onlyvisible --name '^打开$|^Open$' | head -1)
-sleep 1
-place "$dialog"
-# Click the first file, then select all three: the first is previewed.
-xdotool mousemove $((X + 165)) $((Y + 77)) click 1
-sleep 0.3
-xdotool key ctrl+a
-xdotool mousemove 0 0
-sleep 1
-shoot "$dialog" velmora-linux-dialog.png
-xdotool key Return  # 打开
-sleep 1.5
-shoot "$main" velmora-linux-listed.png
+# Starts the program in the photos' folder, picks the three photos in the open dialog and
+# takes the dialog's screenshot (when named) and the window's.
+pick_and_shoot() {
+    local dialog_shot=$1 window_shot=$2
+    (cd "$photos" && exec "$program" >/dev/null 2>&1) &
+    program_pid=$!
+    main=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
+    xdotool windowfocus --sync "$main"
+    xdotool mousemove 0 0
+    # Tab from the list to "选择照片", Space presses it.
+    xdotool key --window "$main" Tab space
+    dialog=$(xdotool search --sync --onlyvisible --name '^打开$|^Open$' | head -1)
+    sleep 1
+    place "$dialog"
+    # Click the first file, then select all three: the first is previewed.
+    xdotool mousemove $((X + 165)) $((Y + 77)) click 1
+    sleep 0.3
+    xdotool key ctrl+a
+    xdotool mousemove 0 0
+    sleep 1
+    [ -z "$dialog_shot" ] || shoot "$dialog" "$dialog_shot"
+    xdotool key Return  # 打开
+    sleep 1.5
+    shoot "$main" "$window_shot"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=""
+}
+
+pick_and_shoot velmora-linux-dialog.png velmora-linux-listed.png
+
+# The same window on a dark desktop theme: qt6ct's "darker" colours, as a desktop sets them.
+theme=$(mktemp -d)
+mkdir -p "$theme/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    >"$theme/qt6ct/qt6ct.conf"
+XDG_CONFIG_HOME=$theme QT_QPA_PLATFORMTHEME=qt6ct pick_and_shoot "" velmora-linux-dark.png
+rm -rf "$theme"

@@ -10,6 +10,8 @@ int RunVelmora(ui::Platform& platform) {
     TForm1 form(platform);
     Form1 = &form;
     form.Window().Show();
+    // Photos the program was started with are taken in as a drop of them would be.
+    application.DropCommandLine(form.Window());
     application.Run();
     Form1 = nullptr;
     return 0;

@@ -32,6 +32,11 @@ class Application {
     // system: an error that leaves a handler is caught where the front end called it and handed
     // here.
     virtual void SetOnException(ErrorHandler handler) = 0;
+    // Hands the paths given on the program's command line ("Open with", "Send to", photos
+    // dragged onto the program's icon) to the message hook as files dropped on target, through
+    // the message queue: they arrive once the loop runs, exactly as a drop from the shell does.
+    // A relative path is taken from the working folder. Nothing when there are none.
+    virtual void DropCommandLine(Window& target) = 0;
     // Runs the message loop until the main form is closed.
     virtual void Run() = 0;
     // Handles the messages already waiting, as the message loop would, and returns: a long

@@ -12,6 +12,8 @@ constexpr unsigned char kSos = 0xDA;
 constexpr unsigned char kApp1 = 0xE1;
 constexpr std::uint16_t kJpegInterchangeFormat = 0x0201;
 constexpr std::uint16_t kJpegInterchangeFormatLength = 0x0202;
+constexpr std::uint16_t kOrientation = 0x0112;
+constexpr std::uint16_t kShort = 3;
 constexpr std::size_t kIfdEntry = 12;  // tag, type, count, value
 
 // Whether count bytes at `at` lie inside size bytes. Written as a subtraction: at and count
@@ -101,6 +103,31 @@ void FindThumbnail(const Tiff& tiff, std::size_t& offset, std::size_t& size) {
     }
 }
 
+// IFD0's Orientation, 1 to 8, or 1 when it is missing or not a valid SHORT.
+int FindOrientation(const Tiff& tiff) {
+    if (!tiff.Valid()) {
+        return 1;
+    }
+    const std::size_t ifd0 = tiff.U32(4);
+    if (!tiff.HasIfd(ifd0)) {
+        return 1;
+    }
+    const std::size_t entries = tiff.U16(ifd0);
+    if (entries > (tiff.Size() - ifd0 - 2) / kIfdEntry) {
+        return 1;  // the entries run past the segment
+    }
+    for (std::size_t i = 0; i < entries; ++i) {
+        const std::size_t entry = ifd0 + 2 + i * kIfdEntry;
+        if (tiff.U16(entry) == kOrientation) {
+            const std::uint16_t value = tiff.U16(entry + 8);
+            const bool valid = tiff.U16(entry + 2) == kShort && tiff.U32(entry + 4) == 1 &&
+                               value >= 1 && value <= 8;
+            return valid ? value : 1;
+        }
+    }
+    return 1;
+}
+
 bool IsFrameHeader(unsigned char marker) {
     // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC).
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
@@ -114,6 +141,7 @@ JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
         return head;
     }
     std::size_t at = 2;
+    bool exif_read = false;  // the first Exif segment gives the orientation
     while (Inside(at, 4, size)) {
         if (data[at] != 0xFF) {
             return head;
@@ -135,8 +163,12 @@ JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
         const std::size_t payload_size = length - 2;
         if (marker == kApp1 && head.thumbnail_size == 0 && payload_size > 6 &&
             std::memcmp(payload, "Exif\0\0", 6) == 0) {
-            FindThumbnail(Tiff(payload + 6, payload_size - 6), head.thumbnail_offset,
-                          head.thumbnail_size);
+            const Tiff tiff(payload + 6, payload_size - 6);
+            if (!exif_read) {
+                head.orientation = FindOrientation(tiff);
+                exif_read = true;
+            }
+            FindThumbnail(tiff, head.thumbnail_offset, head.thumbnail_size);
             if (head.thumbnail_size > 0) {
                 head.thumbnail_offset += payload_at + 6;
             }

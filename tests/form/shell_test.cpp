@@ -6,6 +6,7 @@
 #include "form/run_velmora.h"
 #include "form_fixture.h"
 #include "support/param_name.h"
+#include "support/temp_dir.h"
 
 namespace velmora::test {
 namespace {
@@ -135,6 +136,57 @@ TEST(RunVelmora, RunsTheWindowUntilItCloses) {
     // The hook does not outlive the window.
     EXPECT_FALSE(platform.AppFake().HasMessageHook());
     EXPECT_TRUE(platform.AppFake().UncaughtErrors().empty());
+}
+
+// The rows, the sub-items and the titles set of one start of the program, with a session.
+struct Session {
+    std::vector<std::string> captions;
+    std::vector<std::string> statuses;
+    std::vector<std::string> folders;
+    std::vector<std::string> titles;
+    int boxes = 0;
+    friend bool operator==(const Session& a, const Session& b) {
+        return a.captions == b.captions && a.statuses == b.statuses && a.folders == b.folders &&
+               a.titles == b.titles && a.boxes == b.boxes;
+    }
+};
+
+Session Started(const std::vector<std::string>& command_line,
+                const std::vector<std::string>& dropped) {
+    fake::FakePlatform platform;
+    platform.AppFake().SetCommandLine(command_line);
+    Session session;
+    platform.AppFake().SetRunScript([&] {
+        fake::FakeForm& window = platform.AppFake().MainForm();
+        if (!dropped.empty()) {
+            fake::FakeDrop drop(dropped);
+            platform.AppFake().DropFiles(drop, &window);
+        }
+        fake::FakeListView& list = window.FindFakeListView("lvPicList");
+        session = {list.Captions(), list.Column(0), list.Column(1), window.Captions(), 0};
+    });
+    RunVelmora(platform);
+    session.boxes = static_cast<int>(platform.AppFake().ErrorBoxes().size());
+    return session;
+}
+
+// Photos the program is started with ("Open with", "Send to", a drag onto its icon) are taken
+// in once the window shows, exactly as a drop of the same paths: the same checks, the same
+// order, and no new title.
+TEST(RunVelmora, TakesInTheCommandLineAsADrop) {
+    TempDir dir;
+    WriteFile(dir / "b.jpg", ExifJpeg());
+    WriteFile(dir / "a.JPG", PlainJpeg());
+    WriteFile(dir / "notes.txt", "not a photo");
+    const std::vector<std::string> paths{dir / "b.jpg", dir / "notes.txt", dir / "missing.jpg",
+                                         dir / "a.JPG"};
+    const Session started = Started(paths, {});
+    EXPECT_EQ(started.captions, (std::vector<std::string>{"b.jpg", "a.JPG"}));
+    EXPECT_EQ(started.statuses, (std::vector<std::string>{"发现隐私数据", "不含隐私数据"}));
+    EXPECT_EQ(started.folders, std::vector<std::string>(2, dir.Path() + Separator()));
+    EXPECT_TRUE(started.titles.empty());
+    EXPECT_EQ(started.boxes, 0);
+    EXPECT_EQ(started, Started({}, paths));
 }
 
 }  // namespace

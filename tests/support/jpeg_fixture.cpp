@@ -65,6 +65,28 @@ std::string ExifWithThumbnail(const std::string& thumbnail, bool big_endian,
     return Segment(0xE1, std::string("Exif\0\0", 6) + tiff + thumbnail);
 }
 
+std::string ExifWithOrientation(std::uint16_t orientation, const std::string& thumbnail,
+                                bool big_endian) {
+    const auto u16 = [&](std::uint32_t v) { return Number(v, 2, big_endian); };
+    const auto u32 = [&](std::uint32_t v) { return Number(v, 4, big_endian); };
+    std::string tiff = big_endian ? "MM" : "II";
+    tiff += u16(42) + u32(8);
+    // IFD0 at 8: the Orientation, a SHORT held in the entry's value field; IFD1 at 26 or none.
+    tiff += u16(1) + u16(0x0112) + u16(3) + u32(1) + u16(orientation) + u16(0);
+    tiff += u32(thumbnail.empty() ? 0 : 26);
+    if (!thumbnail.empty()) {
+        tiff += u16(2);
+        tiff += u16(0x0201) + u16(4) + u32(1) + u32(56);
+        tiff += u16(0x0202) + u16(4) + u32(1) + u32(static_cast<std::uint32_t>(thumbnail.size()));
+        tiff += u32(0) + thumbnail;
+    }
+    return Segment(0xE1, std::string("Exif\0\0", 6) + tiff);
+}
+
+std::string WithSegmentFirst(const std::string& jpeg, const std::string& segment) {
+    return jpeg.substr(0, 2) + segment + jpeg.substr(2);
+}
+
 std::string UndecodableFrame(int width, int height) {
     const std::string frame =
         std::string("\x08", 1) + Number(static_cast<std::uint32_t>(height), 2, true) +

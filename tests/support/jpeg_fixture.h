@@ -32,6 +32,12 @@ std::string ExifWithThumbnail(const std::string& thumbnail, bool big_endian,
 // TIFF structure in front of it.
 constexpr std::size_t kThumbnailAt = 2 + 4 + 6 + 44;
 // A frame header of the given size, and a scan no decoder can read.
+// An Exif APP1 segment whose IFD0 holds the Orientation (1 to 8, or any value to test a reader
+// with), and whose IFD1 points at thumbnail when one is given.
+std::string ExifWithOrientation(std::uint16_t orientation, const std::string& thumbnail = "",
+                                bool big_endian = false);
+// A JPEG's bytes with segment put right behind its start-of-image marker.
+std::string WithSegmentFirst(const std::string& jpeg, const std::string& segment);
 std::string UndecodableFrame(int width, int height);
 
 }  // namespace velmora::test

@@ -127,5 +127,57 @@ INSTANTIATE_TEST_SUITE_P(
                  kThumbnailAt, kThumb.size()}),
     RowName());
 
+// IFD0 with one entry, the Orientation (tag 0x0112) of the given type, count and value, in
+// either byte order.
+std::string OrientedPhoto(std::uint16_t value, bool big_endian = false, std::uint16_t type = 3,
+                          std::uint32_t count = 1) {
+    const auto u16 = [&](std::uint32_t v) { return Number(v, 2, big_endian); };
+    const auto u32 = [&](std::uint32_t v) { return Number(v, 4, big_endian); };
+    const std::string tiff = (big_endian ? "MM" : "II") + u16(42) + u32(8) + u16(1) + u16(0x0112) +
+                             u16(type) + u32(count) + u16(value) + u16(0) + u32(0);
+    return Photo(tiff);
+}
+
+struct OrientationCase {
+    const char* name;
+    std::string bytes;
+    int orientation;
+};
+
+void PrintTo(const OrientationCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class OrientationTable : public testing::TestWithParam<OrientationCase> {};
+
+TEST_P(OrientationTable, ReadFromIfd0) {
+    const std::string& bytes = GetParam().bytes;
+    const ui::JpegHead head =
+        ui::JpegHead::Read(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    EXPECT_EQ(head.orientation, GetParam().orientation);
+    EXPECT_EQ(head.Transposed(), GetParam().orientation >= 5);
+    EXPECT_EQ(head.width, 64);  // the stored size, whatever the orientation
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orientations, OrientationTable,
+    testing::Values(OrientationCase{"None", Photo(ThumbnailAt(44, 4)), 1},
+                    OrientationCase{"Upright", OrientedPhoto(1), 1},
+                    OrientationCase{"HalfRound", OrientedPhoto(3), 3},
+                    OrientationCase{"QuarterRight", OrientedPhoto(6), 6},
+                    OrientationCase{"QuarterLeftMotorola", OrientedPhoto(8, true), 8},
+                    OrientationCase{"MirroredTransposed", OrientedPhoto(5), 5},
+                    OrientationCase{"Zero", OrientedPhoto(0), 1},
+                    OrientationCase{"Nine", OrientedPhoto(9), 1},
+                    OrientationCase{"NotAShort", OrientedPhoto(6, false, 4), 1},
+                    OrientationCase{"TwoValues", OrientedPhoto(6, false, 3, 2), 1},
+                    // An IFD0 whose entries would run past the segment says nothing.
+                    OrientationCase{"EntriesPastTheSegment",
+                                    Photo("II" + Number(42, 2, false) + Number(8, 4, false) +
+                                          Number(1, 2, false) + Number(0x0112, 2, false) +
+                                          Number(3, 2, false) + Number(1, 2, false)),
+                                    1}),
+    RowName());
+
 }  // namespace
 }  // namespace velmora::test

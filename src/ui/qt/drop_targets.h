@@ -19,6 +19,15 @@ class DropTargets {
         const auto found = targets_.find(widget);
         return found == targets_.end() ? nullptr : found->second;
     }
+    // A widget that stands for window, or nullptr when none does.
+    const QObject* WidgetOf(const Window& window) const {
+        for (const auto& [widget, ours] : targets_) {
+            if (ours == &window) {
+                return widget;
+            }
+        }
+        return nullptr;
+    }
 
   private:
     std::unordered_map<const QObject*, Window*> targets_;

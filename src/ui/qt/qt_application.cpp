@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QMimeData>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <vector>
 
 #include "ui/qt/qt_drop.h"
@@ -25,6 +28,18 @@ std::vector<std::string> DroppedFiles(const QMimeData* data) {
     }
     const QByteArray list = data->data(QStringLiteral("text/uri-list"));
     return LocalFiles(std::string(list.constData(), static_cast<std::size_t>(list.size())));
+}
+
+// The working folder's path as the system has it (bytes), or "." when it cannot be read.
+std::string WorkingFolder() {
+    std::vector<char> buffer(256);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            return ".";
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return std::string(buffer.data());
 }
 
 }  // namespace
@@ -102,13 +117,34 @@ void QtApplication::Dropped(QObject* target, QEvent* event) {
     drop_event->acceptProposedAction();
     QMetaObject::invokeMethod(
         this,
-        [this, where = QPointer<QObject>(target), names = DroppedFiles(drop_event->mimeData())] {
+        [this, where = QPointer<const QObject>(target),
+         names = DroppedFiles(drop_event->mimeData())] { Deliver(where, names); },
+        Qt::QueuedConnection);
+}
+
+void QtApplication::DropCommandLine(Window& target) {
+    const QObject* widget = drop_targets_.WidgetOf(target);
+    if (command_line_.empty() || widget == nullptr) {
+        return;
+    }
+    // A relative path is the working folder's, as a file manager would have named it whole.
+    std::vector<std::string> names;
+    std::string folder;
+    for (const std::string& path : command_line_) {
+        if (!path.empty() && path.front() != '/' && folder.empty()) {
+            folder = WorkingFolder();
+        }
+        names.push_back(path.empty() || path.front() == '/' ? path : folder + "/" + path);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, where = QPointer<const QObject>(widget), names = std::move(names)] {
             Deliver(where, names);
         },
         Qt::QueuedConnection);
 }
 
-void QtApplication::Deliver(const QPointer<QObject>& target, std::vector<std::string> names) {
+void QtApplication::Deliver(const QPointer<const QObject>& target, std::vector<std::string> names) {
     // The widget may have gone, or stopped taking drops, while the message was queued.
     Window* const window = target != nullptr ? drop_targets_.Find(target) : nullptr;
     QtDrop drop(std::move(names));

@@ -33,9 +33,13 @@ class QtApplication : public QObject, public Application {
     std::unique_ptr<Form> CreateForm(const FormLayout& layout) override;
     void SetOnMessage(MessageHook hook) override { hook_ = std::move(hook); }
     void SetOnException(ErrorHandler handler) override { errors_.SetHandler(std::move(handler)); }
+    void DropCommandLine(Window& target) override;
     void Run() override;
     void ProcessMessages() override;
     void ReportError(const std::exception& error) override { errors_.Report(error); }
+    // The paths the program was started with, as the system passed them (bytes), Qt's own
+    // options taken out; DropCommandLine hands them over.
+    void SetCommandLine(std::vector<std::string> paths) { command_line_ = std::move(paths); }
     // A critical message box owned by the main window, modal to it.
     void ShowErrorBox(const std::string& text, const std::string& caption) override;
 
@@ -44,11 +48,12 @@ class QtApplication : public QObject, public Application {
 
   private:
     void Dropped(QObject* target, QEvent* event);
-    void Deliver(const QPointer<QObject>& target, std::vector<std::string> names);
+    void Deliver(const QPointer<const QObject>& target, std::vector<std::string> names);
 
     ErrorBoundary errors_;
     DropTargets drop_targets_;
     MessageHook hook_;
+    std::vector<std::string> command_line_;
     bool has_main_form_ = false;
     QPointer<QWidget> main_widget_;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "ui/qt/readable_ink.h"
 #include "ui/qt/text.h"
 #include "ui/qt/ui_font.h"
 
@@ -47,7 +48,11 @@ void QtLabel::SetFontStyle(FontStyle style) {
 void QtLabel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setFont(qfont_);
-    painter.setPen(ToQColor(font_.color));
+    const QColor window = palette().color(QPalette::Window);
+    const Color background{static_cast<std::uint8_t>(window.red()),
+                           static_cast<std::uint8_t>(window.green()),
+                           static_cast<std::uint8_t>(window.blue())};
+    painter.setPen(ToQColor(ReadableInk(font_.color, background)));
     painter.drawText(QPoint(0, baseline_), text_);
     if (font_.style == FontStyle::Underline) {
         const QFontMetrics metrics(qfont_);

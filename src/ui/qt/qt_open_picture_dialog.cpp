@@ -1,7 +1,18 @@
 #include "ui/qt/qt_open_picture_dialog.h"
 
+#include <QAbstractFileIconProvider>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -12,6 +23,76 @@
 namespace ui::qt {
 
 namespace {
+
+// Room for this many average characters of a folder in the look-in box.
+constexpr int kLookInCharacters = 48;
+
+// The widths the file list's columns need for what a photo folder holds: a camera's file
+// name, a size in megabytes, the type and a date, in the user's language.
+void SizeColumns(const QFileDialog& dialog, QTreeView& tree) {
+    QHeaderView& header = *tree.header();
+    const QFontMetrics metrics(tree.font());
+    const int padding = 2 * metrics.averageCharWidth();
+    const QLocale locale;
+    // The type column reads what the dialog's icon provider calls a JPEG, in the user's language.
+    const QAbstractFileIconProvider* types = dialog.iconProvider();
+    const QString samples[] = {
+        QStringLiteral("IMG_20261231_235959.jpg"), locale.formattedDataSize(999'900'000),
+        types != nullptr ? types->type(QFileInfo(QStringLiteral("IMG.jpeg")))
+                         : QStringLiteral("jpeg File"),
+        locale.toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59)), QLocale::ShortFormat)};
+    const int icon = tree.iconSize().isValid() ? tree.iconSize().width() : metrics.height();
+    for (int column = 0; column < header.count() && column < 4; ++column) {
+        const int text = metrics.horizontalAdvance(samples[column]) + padding +
+                         (column == 0 ? icon + padding : 0);
+        header.resizeSection(
+            column, std::max({header.sectionSize(column), header.sectionSizeHint(column), text}));
+    }
+}
+
+int LookInDeficit(const QComboBox& look_in) {
+    QStyleOptionComboBox option;
+    option.initFrom(&look_in);
+    const QRect field = look_in.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, &look_in);
+    const int wanted =
+        kLookInCharacters * look_in.fontMetrics().averageCharWidth() + look_in.iconSize().width();
+    return wanted - field.width();
+}
+
+int ColumnsDeficit(const QTreeView& tree) {
+    const QHeaderView& header = *tree.header();
+    int used = 0;
+    for (int column = 0; column < header.count(); ++column) {
+        used += header.isSectionHidden(column) ? 0 : header.sectionSize(column);
+    }
+    // Room for the vertical scroll bar, which a long folder shows.
+    const int scroll_bar = tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &tree);
+    return used + scroll_bar - tree.viewport()->width();
+}
+
+// Qt's dialog opens at a size that cuts the folder in the look-in box and the size and date
+// columns of the list. It is widened until they fit, within the screen.
+void OpenWideEnough(QFileDialog& dialog) {
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* look_in = dialog.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    if (tree == nullptr || look_in == nullptr || dialog.layout() == nullptr) {
+        return;
+    }
+    SizeColumns(dialog, *tree);
+    const QScreen* screen = dialog.screen();
+    const int most = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : 4096;
+    // The list and the look-in box share the dialog's width with fixed parts, so each step
+    // widens by what is still missing and lets the layout place everything again.
+    for (int step = 0; step < 4; ++step) {
+        dialog.layout()->activate();
+        const int missing = std::max(ColumnsDeficit(*tree), LookInDeficit(*look_in));
+        if (missing <= 0 || dialog.width() >= most) {
+            break;
+        }
+        dialog.resize(std::min(most, dialog.width() + missing), dialog.height());
+    }
+}
 
 // Qt's dialog confirms only names that exist as their text reads. A name that is no UTF-8 (shown
 // with U+FFFD) exists under its bytes only: such names are confirmed without Qt's check, which
@@ -81,6 +162,7 @@ void QtOpenPictureDialog::Build() {
 bool QtOpenPictureDialog::Execute() {
     if (dialog_ == nullptr) {
         Build();
+        OpenWideEnough(*dialog_);
     }
     if (dialog_->exec() != QDialog::Accepted) {
         return false;

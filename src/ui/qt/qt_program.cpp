@@ -8,6 +8,8 @@
 #include <QTranslator>
 
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/text.h"
@@ -27,6 +29,9 @@ int RunQtProgram(int& argc, char** argv, int (*run)(Platform& platform)) {
     }
     try {
         QtPlatform platform;
+        // QApplication has taken its own options out of argv: the rest are paths given to the
+        // program, as the system passed them.
+        platform.QtApp().SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
         return run(platform);
     } catch (const std::exception& error) {
         // The window could not be made: say why rather than vanish.

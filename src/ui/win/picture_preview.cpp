@@ -94,6 +94,39 @@ std::unique_ptr<Gdiplus::Bitmap> Decode(const BYTE* data, std::size_t size) {
     return picture;
 }
 
+// How GDI+ turns a picture stored with the given Exif orientation upright: a turn clockwise,
+// then a mirror left to right. The two steps are asked for apart: GDI+'s combined values that
+// turn and mirror at once are done in the other order by some implementations (Wine's).
+struct Turn {
+    Gdiplus::RotateFlipType rotate;
+    bool mirror;
+};
+
+Turn Upright(int orientation) {
+    switch (orientation) {
+        case 2:
+            return {Gdiplus::RotateNoneFlipNone, true};
+        case 3:
+            return {Gdiplus::Rotate180FlipNone, false};
+        case 4:
+            return {Gdiplus::Rotate180FlipNone, true};
+        case 5:
+            return {Gdiplus::Rotate90FlipNone, true};
+        case 6:
+            return {Gdiplus::Rotate90FlipNone, false};
+        case 7:
+            return {Gdiplus::Rotate270FlipNone, true};
+        case 8:
+            return {Gdiplus::Rotate270FlipNone, false};
+        default:
+            return {Gdiplus::RotateNoneFlipNone, false};
+    }
+}
+
+SIZE Swapped(SIZE size) {
+    return SIZE{size.cy, size.cx};
+}
+
 std::unique_ptr<Gdiplus::Bitmap> Scaled(Gdiplus::Bitmap& picture, SIZE shown) {
     auto scaled = std::make_unique<Gdiplus::Bitmap>(
         static_cast<INT>(shown.cx), static_cast<INT>(shown.cy), PixelFormat32bppARGB);
@@ -148,11 +181,14 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
     if (box.cx <= 0 || box.cy <= 0) {
         return;
     }
+    // Everything below works in the picture's stored rows and columns, and the picture is
+    // turned upright once it is small: a photo a phone stored on its side fits the pane turned.
+    const JpegHead head = JpegHead::Read(bytes.data(), bytes.size());
+    const SIZE stored_box = head.Transposed() ? Swapped(box) : box;
     // A camera's photo carries a small copy of itself; when that is as large as the pane shows
     // the picture, and of its shape, the photo's millions of pixels need not be decoded.
-    const JpegHead head = JpegHead::Read(bytes.data(), bytes.size());
     if (head.width > 0 && head.height > 0 && head.thumbnail_size > 0) {
-        const SIZE shown = Fit(SIZE{head.width, head.height}, box);
+        const SIZE shown = Fit(SIZE{head.width, head.height}, stored_box);
         std::unique_ptr<Gdiplus::Bitmap> small =
             Decode(bytes.data() + head.thumbnail_offset, head.thumbnail_size);
         if (small != nullptr) {
@@ -162,7 +198,7 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
                 SameShape(small_size, SIZE{head.width, head.height})) {
                 thumbnail_ = Scaled(*small, shown);
                 if (thumbnail_ != nullptr) {
-                    picture_size_ = SIZE{head.width, head.height};
+                    SetPicture(SIZE{head.width, head.height}, head.orientation);
                     return;
                 }
             }
@@ -174,10 +210,21 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
     }
     const SIZE size{static_cast<LONG>(picture->GetWidth()),
                     static_cast<LONG>(picture->GetHeight())};
-    thumbnail_ = Scaled(*picture, Fit(size, box));
+    thumbnail_ = Scaled(*picture, Fit(size, stored_box));
     if (thumbnail_ != nullptr) {
-        picture_size_ = size;
+        SetPicture(size, head.orientation);
     }
+}
+
+void PicturePreview::SetPicture(SIZE stored, int orientation) {
+    const Turn turn = Upright(orientation);
+    if ((turn.rotate != Gdiplus::RotateNoneFlipNone &&
+         thumbnail_->RotateFlip(turn.rotate) != Gdiplus::Ok) ||
+        (turn.mirror && thumbnail_->RotateFlip(Gdiplus::RotateNoneFlipX) != Gdiplus::Ok)) {
+        thumbnail_.reset();  // shown sideways would be wrong; shown not at all is honest
+        return;
+    }
+    picture_size_ = orientation >= 5 && orientation <= 8 ? Swapped(stored) : stored;
 }
 
 void PicturePreview::Draw(HDC dc, const RECT& pane) const {

@@ -11,8 +11,9 @@ class Bitmap;
 
 namespace ui::win {
 
-// The picture pane of the open dialog: the selected JPEG, decoded by GDI+ and scaled down to
-// fit the pane, with its size in pixels under it. The file is read into memory and released
+// The picture pane of the open dialog: the selected JPEG, decoded by GDI+, scaled down to fit
+// the pane and turned upright as its Exif orientation says, with its upright size in pixels
+// under it. The file is read into memory and released
 // at once, so the preview never keeps a photo open.
 class PicturePreview {
   public:
@@ -36,6 +37,9 @@ class PicturePreview {
 
   private:
     void Load(const std::string& path, SIZE pane);
+    // Turns the scaled picture upright as the Exif orientation says, and notes the upright size
+    // of the picture stored at the given size.
+    void SetPicture(SIZE stored, int orientation);
 
     ULONG_PTR token_ = 0;
     std::string path_;

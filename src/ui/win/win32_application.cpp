@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "ui/win/drop_block.h"
 #include "ui/win/wide_text.h"
 #include "ui/win/win32_drop.h"
 #include "ui/win/win32_form.h"
@@ -28,6 +29,20 @@ std::unique_ptr<Form> Win32Application::CreateForm(const FormLayout& layout) {
     auto form = std::make_unique<Win32Form>(instance_, layout, errors_, windows_, main);
     has_main_form_ = true;
     return form;
+}
+
+void Win32Application::DropCommandLine(Window& target) {
+    const std::vector<std::wstring> paths = CommandLinePaths(command_line_.c_str());
+    HWND window = windows_.HandleOf(target);
+    if (paths.empty() || window == nullptr) {
+        return;
+    }
+    // A real drop block, posted as the shell posts one: the loop and the hook take it like any.
+    HGLOBAL drop = MakeDropBlock(paths);
+    if (drop != nullptr &&
+        !::PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0)) {
+        ::GlobalFree(drop);
+    }
 }
 
 void Win32Application::Run() {

@@ -15,12 +15,14 @@ namespace ui::win {
 // in front of dispatching, and hands every error that escapes window logic to one handler.
 class Win32Application : public Application {
   public:
-    explicit Win32Application(HINSTANCE instance) : instance_(instance) {}
+    explicit Win32Application(HINSTANCE instance)
+        : instance_(instance), command_line_(::GetCommandLineW()) {}
 
     std::string ExeName() const override;
     std::unique_ptr<Form> CreateForm(const FormLayout& layout) override;
     void SetOnMessage(MessageHook hook) override { hook_ = std::move(hook); }
     void SetOnException(ErrorHandler handler) override { errors_.SetHandler(std::move(handler)); }
+    void DropCommandLine(Window& target) override;
     void Run() override;
     // Handles every message already waiting, as Run would, and returns. Nothing is handled once
     // the loop has been told to end.
@@ -48,11 +50,14 @@ class Win32Application : public Application {
     }
 
     ErrorBoundary& Errors() { return errors_; }
+    // The command line DropCommandLine reads, for a test to set; the program's own by default.
+    void SetCommandLine(std::wstring command_line) { command_line_ = std::move(command_line); }
 
   private:
     void Dispatch(MSG& message);
 
     HINSTANCE instance_;
+    std::wstring command_line_;
     ErrorBoundary errors_;
     WindowRegistry windows_;
     MessageHook hook_;

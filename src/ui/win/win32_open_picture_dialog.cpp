@@ -174,7 +174,9 @@ UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM
     if (message == WM_INITDIALOG) {
         const auto* settings = reinterpret_cast<const OPENFILENAMEW*>(l);
         ::SetWindowLongPtrW(dialog, DWLP_USER, settings->lCustData);
-        return TRUE;
+        // FALSE leaves the keyboard where the dialog puts it, in the file-name box; TRUE would
+        // move it to the first control of our template, the picture pane.
+        return FALSE;
     }
     auto* context = reinterpret_cast<HookContext*>(::GetWindowLongPtrW(dialog, DWLP_USER));
     if (context == nullptr) {

@@ -7,4 +7,13 @@ Window* WindowRegistry::Find(HWND handle) const {
     return found == windows_.end() ? nullptr : found->second;
 }
 
+HWND WindowRegistry::HandleOf(const Window& window) const {
+    for (const auto& [handle, ours] : windows_) {
+        if (ours == &window) {
+            return handle;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace ui::win

@@ -16,6 +16,8 @@ class WindowRegistry {
     void Remove(HWND handle) { windows_.erase(handle); }
     // The window object of handle, or nullptr when it is none of ours.
     Window* Find(HWND handle) const;
+    // The native window of one of ours, or nullptr.
+    HWND HandleOf(const Window& window) const;
 
   private:
     std::unordered_map<HWND, Window*> windows_;

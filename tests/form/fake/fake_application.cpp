@@ -27,8 +27,20 @@ void FakeApplication::SetOnException(ui::ErrorHandler handler) {
     boundary_.SetErrorHandler(std::move(handler));
 }
 
+void FakeApplication::DropCommandLine(ui::Window& target) {
+    log_.Add("DropCommandLine");
+    if (!command_line_.empty()) {
+        command_line_target_ = &target;
+    }
+}
+
 void FakeApplication::Run() {
     ++run_calls_;
+    if (command_line_target_ != nullptr) {
+        FakeDrop drop(command_line_);
+        DropFiles(drop, command_line_target_);
+        command_line_target_ = nullptr;
+    }
     if (run_script_) {
         run_script_();
     }

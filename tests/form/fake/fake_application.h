@@ -33,8 +33,11 @@ class FakeApplication : public ui::Application {
     std::unique_ptr<ui::Form> CreateForm(const ui::FormLayout& layout) override;
     void SetOnMessage(ui::MessageHook hook) override;
     void SetOnException(ui::ErrorHandler handler) override;
-    // Runs the script given to SetRunScript, as the user's session in the message loop, and
-    // then closes the main form unless the script did.
+    // Queues the command line given to SetCommandLine as a drop on target; Run delivers it
+    // first, as the message loop would.
+    void DropCommandLine(ui::Window& target) override;
+    // Delivers the queued command-line drop, then runs the script given to SetRunScript, as the
+    // user's session in the message loop, and then closes the main form unless the script did.
     void Run() override;
     // Runs the script given to SetPumpScript: the events that arrive while work runs.
     void ProcessMessages() override;
@@ -44,6 +47,7 @@ class FakeApplication : public ui::Application {
     void SetExeName(std::string name) { exe_name_ = std::move(name); }
     void SetRunScript(std::function<void()> script) { run_script_ = std::move(script); }
     void SetPumpScript(std::function<void()> script) { pump_script_ = std::move(script); }
+    void SetCommandLine(std::vector<std::string> paths) { command_line_ = std::move(paths); }
 
     // A message taken from the queue: the hook sees it first. Answers the hook's Handled.
     bool Deliver(ui::AppMessage& message);
@@ -74,6 +78,8 @@ class FakeApplication : public ui::Application {
     bool has_error_handler_ = false;
     std::function<void()> run_script_;
     std::function<void()> pump_script_;
+    std::vector<std::string> command_line_;
+    ui::Window* command_line_target_ = nullptr;
     std::vector<ErrorBox> error_boxes_;
     int run_calls_ = 0;
     int pump_calls_ = 0;

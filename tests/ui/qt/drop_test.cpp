@@ -1,8 +1,17 @@
 // Files dropped from a file manager, delivered as Qt delivers them, through the application's
 // event filter that plays the message hook.
+#include <QApplication>
 #include <QString>
+#include <QTimer>
+#include <QTreeWidget>
 
+#include <unistd.h>
+
+#include <vector>
+
+#include "form/run_velmora.h"
 #include "qt_form_fixture.h"
+#include "url_recorder.h"
 
 namespace velmora::test {
 namespace {
@@ -97,6 +106,46 @@ TEST_F(QtFormFixture, FileUrlOfAnotherHostIsIgnored) {
     EXPECT_EQ(List().topLevelItemCount(), 0);
     DropUrls(*List().viewport(), {"file://localhost" + path_url});
     EXPECT_EQ(Column(0), std::vector<std::string>{"a.jpg"});
+}
+
+// Started with paths (a file manager's "Open with", or a drag onto the program's icon), the
+// program takes them in once its window shows, as a drop of them: two JPEGs of four (one is no
+// JPEG, one is missing), a relative one from the working folder, the title untouched.
+TEST(QtCommandLine, PathsAreTakenInAsADrop) {
+    TempDir dir;
+    WriteFile(dir / "b.jpg", ExifJpeg());
+    WriteFile(dir / "a.JPG", PlainJpeg());
+    WriteFile(dir / "notes.txt", "not a photo");
+    std::vector<char> was(4096);
+    ASSERT_NE(::getcwd(was.data(), was.size()), nullptr);
+    ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
+
+    UrlRecorder browser;  // the closing page
+    std::vector<std::string> captions;
+    std::vector<std::string> folders;
+    std::string title;
+    ui::qt::QtPlatform platform;
+    platform.QtApp().SetCommandLine({dir / "b.jpg", "notes.txt", dir / "missing.jpg", "a.JPG"});
+    QTimer::singleShot(100, [&] {
+        QWidget* window = QApplication::activeWindow() != nullptr
+                              ? QApplication::activeWindow()
+                              : QApplication::topLevelWidgets().value(0);
+        auto* list = window != nullptr ? window->findChild<QTreeWidget*>() : nullptr;
+        for (int row = 0; list != nullptr && row < list->topLevelItemCount(); ++row) {
+            captions.push_back(list->topLevelItem(row)->text(0).toStdString());
+            folders.push_back(list->topLevelItem(row)->text(2).toStdString());
+        }
+        title = window != nullptr ? window->windowTitle().toStdString() : "";
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            top->close();
+        }
+    });
+    RunVelmora(platform);
+    ASSERT_EQ(::chdir(was.data()), 0);
+
+    EXPECT_EQ(captions, (std::vector<std::string>{"b.jpg", "a.JPG"}));
+    EXPECT_EQ(folders, std::vector<std::string>(2, dir.Path() + "/"));
+    EXPECT_EQ(title, "Velmora");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "qt_form_fixture.h"
 #include "support/param_name.h"
 #include "ui/qt/qt_label.h"
+#include "ui/qt/readable_ink.h"
 #include "url_recorder.h"
 
 namespace velmora::test {
@@ -89,6 +90,74 @@ TEST_F(LabelFixture, CaptionIsDrawnWhole) {
     ASSERT_GT(whole, 100);
     EXPECT_EQ(InkOf(Picture(), teal).pixels, whole);
     EXPECT_TRUE(Label().Text().contains(QStringLiteral("猛击")));
+}
+
+// On a dark window the link keeps its hues in lighter tones that stay readable; on a light one
+// it keeps the designed colours exactly.
+struct BackgroundCase {
+    std::string name;
+    ui::Color background;
+    bool dark;
+};
+
+void PrintTo(const BackgroundCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class LinkInkTable : public testing::TestWithParam<BackgroundCase> {};
+
+TEST_P(LinkInkTable, ReadableInEveryState) {
+    const ui::Color teal{0, 128, 128};
+    const ui::Color blue{0, 0, 255};
+    const ui::Color background = GetParam().background;
+    for (const ui::Color designed : {teal, blue}) {
+        const ui::Color ink = ui::qt::ReadableInk(designed, background);
+        if (!GetParam().dark) {
+            EXPECT_EQ(ink, designed);
+            continue;
+        }
+        EXPECT_GE(ui::qt::ContrastRatio(ink, background), 4.5);
+        // The same hue, lighter: teal keeps green and blue equal above red, blue keeps red
+        // and green equal below blue.
+        EXPECT_GT(ink.green + ink.blue, designed.green + designed.blue);
+        if (designed == teal) {
+            EXPECT_EQ(ink.green, ink.blue);
+            EXPECT_LT(ink.red, ink.green);
+        } else {
+            EXPECT_EQ(ink.red, ink.green);
+            EXPECT_LT(ink.green, ink.blue);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, LinkInkTable,
+                         testing::Values(BackgroundCase{"Black", {0, 0, 0}, true},
+                                         BackgroundCase{"DarkGrey", {0x2d, 0x2d, 0x2d}, true},
+                                         BackgroundCase{"FusionDark", {0x35, 0x35, 0x35}, true},
+                                         BackgroundCase{"MidGrey", {0x70, 0x70, 0x70}, true},
+                                         BackgroundCase{"ButtonFace", {0xf0, 0xf0, 0xf0}, false},
+                                         BackgroundCase{"White", {255, 255, 255}, false},
+                                         BackgroundCase{"LightGrey", {0xc0, 0xc0, 0xc0}, false}),
+                         RowName());
+
+// What a dark desktop theme paints: the label's ink in both states is the readable tone.
+TEST_F(LabelFixture, DarkThemeDrawsReadableInk) {
+    const ui::Color dark{0x2d, 0x2d, 0x2d};
+    QPalette palette = Window().Widget().palette();
+    palette.setColor(QPalette::Window, QColor(dark.red, dark.green, dark.blue));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    Window().Widget().setPalette(palette);
+    const auto ink = [&](ui::Color designed) {
+        const ui::Color c = ui::qt::ReadableInk(designed, dark);
+        return QColor(c.red, c.green, c.blue);
+    };
+    EXPECT_GT(InkOf(Picture(), ink({0, 128, 128})).pixels, 50);
+    EXPECT_EQ(InkOf(Picture(), QColor(0, 128, 128)).pixels, 0);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), Label().mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&Label(), &enter);
+    EXPECT_GT(InkOf(Picture(), ink({0, 0, 255})).longest_row_run, 150);
+    EXPECT_EQ(InkOf(Picture(), QColor(0, 0, 255)).pixels, 0);
 }
 
 struct ClickCase {

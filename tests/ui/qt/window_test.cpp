@@ -1,4 +1,7 @@
 // The window as the user meets it: layout, texts and fonts, and intake through the open dialog.
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,12 +11,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTreeView>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "qt_form_fixture.h"
+#include "support/jpeg_fixture.h"
 #include "ui/qt/name_filters.h"
 #include "ui/qt/picture_preview.h"
 
@@ -200,6 +207,76 @@ TEST_F(QtFormFixture, DialogPickThatCannotBeToldFromItsLookAlikeIsNamed) {
     EXPECT_EQ(ReadFile(look_alike), ExifJpeg());
 }
 
+// The dialog opens at a size where the look-in box shows the whole folder, every column of the
+// file list shows its header and its values whole, and the picture pane stands beside them.
+TEST_F(QtFormFixture, DialogOpensWithEverythingInView) {
+    // A folder name as long as a photo folder's usually is, and a camera's file names.
+    const std::string folder = dir_ / "2026-12-13 海边日落 Holiday photos";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    for (const char* name : {"IMG_20261213_064012.jpg", "海边日落_全景拼接_最终版本.jpg"}) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << ExifJpeg();
+    }
+    std::vector<std::string> problems;
+    OnNextModal([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(folder));
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* look_in = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        auto* pane = dialog->findChild<QLabel*>(QStringLiteral("picturePreview"));
+        ASSERT_TRUE(tree != nullptr && look_in != nullptr && pane != nullptr);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 2; }));
+        QTest::qWait(50);  // the sizes and dates arrive after the names
+
+        QStyleOptionComboBox option;
+        option.initFrom(look_in);
+        const QRect field = look_in->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, look_in);
+        // The whole folder, or room for 48 characters of it.
+        const int text =
+            std::min(look_in->fontMetrics().horizontalAdvance(look_in->currentText()) + 4,
+                     48 * look_in->fontMetrics().averageCharWidth()) +
+            look_in->iconSize().width();
+        if (field.width() < text) {
+            problems.push_back("look-in box " + std::to_string(field.width()) + " < " +
+                               std::to_string(text));
+        }
+        const QHeaderView* header = tree->header();
+        int used = 0;
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->isSectionHidden(column)) {
+                continue;
+            }
+            // The widest value of the column, as the view itself measures it.
+            const QAbstractItemView& view = *tree;
+            const int wanted =
+                std::max(view.sizeHintForColumn(column), header->sectionSizeHint(column));
+            if (header->sectionSize(column) < wanted) {
+                problems.push_back("column " + std::to_string(column) + " " +
+                                   std::to_string(header->sectionSize(column)) + " < " +
+                                   std::to_string(wanted));
+            }
+            used += header->sectionSize(column);
+        }
+        if (used > tree->viewport()->width()) {
+            problems.push_back("columns " + std::to_string(used) + " > list " +
+                               std::to_string(tree->viewport()->width()));
+        }
+        const QRect shown(pane->mapTo(dialog, QPoint(0, 0)), pane->size());
+        if (!pane->isVisible() || !dialog->rect().contains(shown)) {
+            problems.push_back("picture pane not whole in the dialog");
+        }
+        if (tree->viewport()->width() < 2 * pane->width()) {
+            problems.push_back("file list " + std::to_string(tree->viewport()->width()) +
+                               " narrower than twice the pane");
+        }
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    Click("btnSelectImages");
+    EXPECT_EQ(problems, std::vector<std::string>{});
+}
+
 // The picture pane decodes at the size it shows, and only the picture current once the
 // selection has settled.
 TEST(PicturePreview, DecodesOnlyWhatItShows) {
@@ -231,6 +308,62 @@ TEST(PicturePreview, DecodesOnlyWhatItShows) {
     preview.Show(not_jpeg);  // a PNG, whatever its name says: the pane shows JPEG only
     QTest::qWait(50);
     EXPECT_TRUE(preview.pixmap().isNull());
+}
+
+// The pane turns a photo upright as its Exif orientation says, as the Windows pane does: the
+// stored picture has its red quarter top left, and each orientation says where it belongs.
+TEST(PicturePreview, ShowsThePhotoUpright) {
+    QImage stored(64, 48, QImage::Format_RGB32);
+    stored.fill(QColor(30, 30, 220));
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            stored.setPixelColor(x, y, QColor(220, 30, 30));
+        }
+    }
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(stored.save(&buffer, "JPEG", 95));
+    const std::string bytes(jpeg.constData(), static_cast<std::size_t>(jpeg.size()));
+
+    struct Case {
+        std::uint16_t orientation;
+        bool portrait;
+        bool red_left;
+        bool red_top;
+    };
+    TempDir dir;
+    for (const Case& c : {Case{1, false, true, true}, Case{3, false, false, false},
+                          Case{6, true, false, true}, Case{8, true, true, false}}) {
+        SCOPED_TRACE(c.orientation);
+        const std::string path = dir / ("o" + std::to_string(c.orientation) + ".jpg");
+        std::ofstream(path, std::ios::binary)
+            << WithSegmentFirst(bytes, ExifWithOrientation(c.orientation));
+        ui::qt::PicturePreview preview(nullptr);
+        preview.show();
+        preview.Show(QString::fromStdString(path));
+        QTest::qWait(20);
+        const QImage shown = preview.pixmap().toImage();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.height() > shown.width(), c.portrait);
+        // Where the red pixels are, against the picture's middle.
+        double red_x = 0;
+        double red_y = 0;
+        int reds = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.red() > 150 && pixel.blue() < 100) {
+                    red_x += x;
+                    red_y += y;
+                    ++reds;
+                }
+            }
+        }
+        ASSERT_GT(reds, 0);
+        EXPECT_EQ(red_x / reds < shown.width() / 2.0, c.red_left);
+        EXPECT_EQ(red_y / reds < shown.height() / 2.0, c.red_top);
+    }
 }
 
 }  // namespace

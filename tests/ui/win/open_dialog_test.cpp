@@ -73,6 +73,31 @@ TEST_F(OpenDialog, CancelAnswersFalseAndKeepsTheLastSelection) {
     EXPECT_EQ(Dialog().Files(), std::vector<std::string>{dir_ / "a.jpg"});
 }
 
+// The dialog opens with the keyboard in the file-name box, as a plain open dialog does: typed
+// text goes there, not to the picture pane.
+TEST_F(OpenDialog, StartsInTheFileNameBox) {
+    int focus_id = 0;
+    int focus_parent_id = 0;
+    DialogAnswer answer(
+        [&](HWND dialog) {
+            ::Sleep(200);  // let the dialog finish placing its focus
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            if (::GetGUIThreadInfo(::GetWindowThreadProcessId(dialog, nullptr), &info) &&
+                info.hwndFocus != nullptr) {
+                focus_id = ::GetDlgCtrlID(info.hwndFocus);
+                focus_parent_id = ::GetDlgCtrlID(::GetParent(info.hwndFocus));
+            }
+            return false;
+        },
+        "", {});
+    Dialog().Execute();
+    ASSERT_TRUE(answer.Answered());
+    // The box is an edit of its own (edt1) or the edit inside the name combo box (cmb13).
+    EXPECT_TRUE(focus_id == edt1 || focus_parent_id == cmb13)
+        << "focus on control " << focus_id << " inside " << focus_parent_id;
+}
+
 TEST_F(OpenDialog, FilterOptionsAndPictureSideBySide) {
     struct Seen {
         int filters = 0;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "decodable_jpeg.h"
 #include "support/jpeg_fixture.h"
@@ -54,6 +57,112 @@ INSTANTIATE_TEST_SUITE_P(
                     // Another shape (a thumbnail with bands): not shown in the photo's place.
                     ThumbnailCase{"OtherShape", 48, 48, 240, false}),
     RowName());
+
+// Where the picture's red quarter lands in the pane, and the picture's shape as drawn.
+struct Painted {
+    bool found = false;
+    bool portrait = false;
+    bool red_left = false;
+    bool red_top = false;
+};
+
+Painted Paint(const ui::win::PicturePreview& preview, SIZE pane) {
+    HDC screen = ::GetDC(nullptr);
+    HDC memory = ::CreateCompatibleDC(screen);
+    HBITMAP canvas = ::CreateCompatibleBitmap(screen, pane.cx, pane.cy);
+    HGDIOBJ old = ::SelectObject(memory, canvas);
+    const RECT place{0, 0, pane.cx, pane.cy};
+    preview.Draw(memory, place);
+    // The picture's box (red or blue pixels) and the middle of its red pixels.
+    LONG left = pane.cx, top = pane.cy, right = -1, bottom = -1;
+    double red_x = 0, red_y = 0;
+    int reds = 0;
+    for (LONG y = 0; y < pane.cy; ++y) {
+        for (LONG x = 0; x < pane.cx; ++x) {
+            const COLORREF c = ::GetPixel(memory, x, y);
+            const bool red = GetRValue(c) > 150 && GetBValue(c) < 100;
+            const bool blue = GetBValue(c) > 150 && GetRValue(c) < 100;
+            if (red || blue) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+            if (red) {
+                red_x += static_cast<double>(x);
+                red_y += static_cast<double>(y);
+                ++reds;
+            }
+        }
+    }
+    ::SelectObject(memory, old);
+    ::DeleteObject(canvas);
+    ::DeleteDC(memory);
+    ::ReleaseDC(nullptr, screen);
+    Painted painted;
+    if (reds == 0 || right < left) {
+        return painted;
+    }
+    painted.found = true;
+    painted.portrait = bottom - top > right - left;
+    painted.red_left = red_x / reds < static_cast<double>(left + right) / 2;
+    painted.red_top = red_y / reds < static_cast<double>(top + bottom) / 2;
+    return painted;
+}
+
+struct OrientationCase {
+    const char* name;
+    std::uint16_t orientation;
+    bool portrait;
+    bool red_left;
+    bool red_top;
+};
+
+void PrintTo(const OrientationCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class OrientationTable : public testing::TestWithParam<OrientationCase> {};
+
+// The picture is turned as its Exif orientation says, whether the photo itself is decoded or its
+// embedded thumbnail stands in; the size under it is the upright picture's.
+TEST_P(OrientationTable, PaneShowsThePhotoUpright) {
+    TempDir dir;
+    const std::string whole = dir / "whole.jpg";
+    WriteFile(whole, WithSegmentFirst(CornerJpeg(), ExifWithOrientation(GetParam().orientation)));
+    const std::string camera = dir / "camera.jpg";
+    WriteFile(camera, Soi() + ExifWithOrientation(GetParam().orientation, CornerJpeg()) +
+                          UndecodableFrame(640, 480));
+    // The camera's thumbnail stands in only where it covers the pane's picture: a small pane.
+    for (const auto& [path, width, height, side] :
+         {std::tuple{whole, 64, 48, 120}, std::tuple{camera, 640, 480, 60}}) {
+        SCOPED_TRACE(path);
+        const SIZE pane{side, side};
+        ui::win::PicturePreview preview;
+        preview.Show(path, pane);
+        ASSERT_TRUE(preview.HasPicture());
+        EXPECT_EQ(preview.PictureSize().cx, GetParam().portrait ? height : width);
+        EXPECT_EQ(preview.PictureSize().cy, GetParam().portrait ? width : height);
+        const Painted painted = Paint(preview, pane);
+        ASSERT_TRUE(painted.found);
+        EXPECT_EQ(painted.portrait, GetParam().portrait);
+        EXPECT_EQ(painted.red_left, GetParam().red_left);
+        EXPECT_EQ(painted.red_top, GetParam().red_top);
+    }
+}
+
+// The stored picture has its red quarter top left; each orientation says where it belongs.
+INSTANTIATE_TEST_SUITE_P(Orientations, OrientationTable,
+                         testing::Values(OrientationCase{"AsStored", 1, false, true, true},
+                                         OrientationCase{"Mirrored", 2, false, false, true},
+                                         OrientationCase{"HalfRound", 3, false, false, false},
+                                         OrientationCase{"Upturned", 4, false, true, false},
+                                         OrientationCase{"Transposed", 5, true, true, true},
+                                         OrientationCase{"QuarterRight", 6, true, false, true},
+                                         OrientationCase{"Transversed", 7, true, false, false},
+                                         OrientationCase{"QuarterLeft", 8, true, true, false},
+                                         OrientationCase{"InvalidAsStored", 9, false, true, true}),
+                         RowName());
 
 }  // namespace
 }  // namespace velmora::test

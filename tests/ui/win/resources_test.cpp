@@ -51,7 +51,8 @@ TEST_P(VersionStrings, InTheChineseTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, VersionStrings,
-    testing::Values(StringCase{"FileVersion", "1.0.0.0"}, StringCase{"ProductVersion", "1.0.0.0"},
+    testing::Values(StringCase{"FileVersion", VELMORA_VERSION},
+                    StringCase{"ProductVersion", VELMORA_VERSION},
                     StringCase{"FileDescription", "一款去除图片中的隐私信息的免费软件"},
                     StringCase{"InternalName", "Velmora"}, StringCase{"ProductName", "Velmora"},
                     StringCase{"CompanyName", VELMORA_MAKER_DOMAIN},
@@ -104,8 +105,8 @@ TEST_F(Resources, ManifestAsksForCommonControls6AndNoRaisedRights) {
     ASSERT_NE(exe_, nullptr);
     const std::string manifest = Bytes(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
     for (const char* part :
-         {"<assemblyIdentity type=\"win32\" name=\"Velmora.Velmora\" version=\"1.0.0.0\" "
-          "processorArchitecture=\"*\"/>",
+         {"<assemblyIdentity type=\"win32\" name=\"Velmora.Velmora\" version=\"" VELMORA_VERSION
+          "\" processorArchitecture=\"*\"/>",
           "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" "
           "processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"",
           "<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"}) {

@@ -117,6 +117,25 @@ TEST_F(VelmoraWindow, DropsOnTheListAndTheWindowAddRowsButKeepTheTitle) {
     EXPECT_EQ(TextOf(Window()), "Velmora");
 }
 
+// Started with paths ("Open with", "Send to", photos dragged onto the program's icon), the
+// program takes them in once the loop runs, as a drop of them: two JPEGs of four (one is no
+// JPEG, one is missing), a relative name from the working folder, the title untouched.
+TEST_F(VelmoraWindow, CommandLinePathsAreTakenInAsADrop) {
+    WriteFile(dir_ / "notes.txt", "not a photo");
+    wchar_t was[MAX_PATH] = {};
+    ::GetCurrentDirectoryW(MAX_PATH, was);
+    ASSERT_TRUE(::SetCurrentDirectoryW(Wide(dir_.Path()).c_str()));
+    platform_.Win32App().SetCommandLine(L"velmora.exe \"" + Wide(dir_ / "b.jpg") +
+                                        L"\" notes.txt \"" + Wide(dir_ / "missing.jpg") +
+                                        L"\" 照片.JPG");
+    platform_.App().DropCommandLine(form_->Window());
+    platform_.Win32App().ProcessMessages();
+    ::SetCurrentDirectoryW(was);
+    EXPECT_EQ(ColumnTexts(List(), 0), (std::vector<std::string>{"b.jpg", "照片.JPG"}));
+    EXPECT_EQ(ColumnTexts(List(), 2), std::vector<std::string>(2, dir_.Path() + "\\"));
+    EXPECT_EQ(TextOf(Window()), "Velmora");
+}
+
 TEST_F(VelmoraWindow, HeaderClicksSortDescendingThenAscending) {
     SelectAll();
     ClickHeader(0);

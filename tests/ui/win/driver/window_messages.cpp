@@ -5,28 +5,17 @@
 
 #include <cstring>
 
+#include "ui/win/drop_block.h"
+#include "ui/win/wide_text.h"
+
 namespace velmora::test {
 
 HGLOBAL MakeDrop(const std::vector<std::string>& names) {
-    std::wstring list;
+    std::vector<std::wstring> wide;
     for (const std::string& name : names) {
-        const int size = ::MultiByteToWideChar(CP_UTF8, 0, name.data(),
-                                               static_cast<int>(name.size()), nullptr, 0);
-        std::wstring wide(static_cast<std::size_t>(size), L'\0');
-        ::MultiByteToWideChar(CP_UTF8, 0, name.data(), static_cast<int>(name.size()), wide.data(),
-                              size);
-        list += wide;
-        list += L'\0';
+        wide.push_back(ui::win::Widen(name));
     }
-    list += L'\0';
-    const std::size_t bytes = list.size() * sizeof(wchar_t);
-    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + bytes);
-    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), bytes);
-    ::GlobalUnlock(memory);
-    return memory;
+    return ui::win::MakeDropBlock(wide);
 }
 
 void PostHeaderClick(HWND list, int column) {

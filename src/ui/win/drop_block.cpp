@@ -1,0 +1,54 @@
+#include "ui/win/drop_block.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <cstring>
+
+namespace ui::win {
+
+HGLOBAL MakeDropBlock(const std::vector<std::wstring>& paths) {
+    std::wstring list;
+    for (const std::wstring& path : paths) {
+        list += path;
+        list += L'\0';
+    }
+    list += L'\0';
+    const std::size_t bytes = list.size() * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GHND, sizeof(DROPFILES) + bytes);
+    if (memory == nullptr) {
+        return nullptr;
+    }
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), bytes);
+    ::GlobalUnlock(memory);
+    return memory;
+}
+
+std::vector<std::wstring> CommandLinePaths(const wchar_t* command_line) {
+    std::vector<std::wstring> paths;
+    int count = 0;
+    LPWSTR* arguments = ::CommandLineToArgvW(command_line, &count);
+    if (arguments == nullptr) {
+        return paths;
+    }
+    for (int i = 1; i < count; ++i) {
+        // Asked for the length first: a path may be longer than MAX_PATH.
+        const DWORD length = ::GetFullPathNameW(arguments[i], 0, nullptr, nullptr);
+        std::wstring full(length, L'\0');
+        const DWORD got =
+            length == 0 ? 0 : ::GetFullPathNameW(arguments[i], length, full.data(), nullptr);
+        if (got == 0 || got >= length) {
+            paths.emplace_back(arguments[i]);  // taken as given; the drop's checks decide
+        } else {
+            full.resize(got);
+            paths.push_back(std::move(full));
+        }
+    }
+    ::LocalFree(arguments);
+    return paths;
+}
+
+}  // namespace ui::win
