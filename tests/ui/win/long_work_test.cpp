@@ -112,22 +112,23 @@ TEST(LongWork, WindowAnswersWhileItTakesInAndClears) {
         kPhotos, intake_wait, intake.Answered(), clearing_wait, clearing.Answered());
 }
 
+// EnumThreadWindows callback: keeps the program's visible top-level window. A named function,
+// since a lambda does not convert to the 32-bit build's stdcall pointer.
+BOOL CALLBACK KeepVelmoraForm(HWND window, LPARAM param) {
+    wchar_t name[32] = {};
+    ::GetClassNameW(window, name, 32);
+    if (std::wcscmp(name, L"VelmoraForm") == 0 && ::IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(param) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The program's top-level window made by this thread, once it is there.
 HWND WaitForVelmoraWindow(DWORD thread) {
     for (int tries = 0; tries < 1000; ++tries) {
         HWND found = nullptr;
-        ::EnumThreadWindows(
-            thread,
-            [](HWND window, LPARAM param) -> BOOL {
-                wchar_t name[32] = {};
-                ::GetClassNameW(window, name, 32);
-                if (std::wcscmp(name, L"VelmoraForm") == 0 && ::IsWindowVisible(window)) {
-                    *reinterpret_cast<HWND*>(param) = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&found));
+        ::EnumThreadWindows(thread, KeepVelmoraForm, reinterpret_cast<LPARAM>(&found));
         if (found != nullptr) {
             return found;
         }
