@@ -29,8 +29,8 @@
 namespace velmora::test {
 namespace {
 
-// Enough photos that each piece of work lasts far longer than the window may stay silent.
-constexpr int kPhotos = 1000;
+// A big trip's photos: each piece of work lasts far longer than the window may stay silent.
+constexpr int kPhotos = 5000;
 
 const std::string kExif = ExifPhoto();
 const std::string kStripped = Soi() + Body();
