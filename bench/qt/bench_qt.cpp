@@ -2,7 +2,8 @@
 // QT_QPA_PLATFORM says otherwise): intake by a drop, clearing and sorting, in time per row at
 // 1,000 and 10,000 photos, beside a floor that makes the same engine calls without the window.
 // The difference is the window's own cost per row, which should stay flat as the list grows.
-// Prints figures; it aborts only when a result is wrong.
+// Last, the longest the window goes without reading its events while one drop of every photo and
+// one clearing run. Prints figures; it aborts only when a result is wrong.
 //
 // bench_qt [--dir PARENT] [--rounds N]
 //   --dir     where the temporary photos go (default TMPDIR or /tmp)
@@ -13,10 +14,13 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -199,6 +203,46 @@ void BenchSort(const PhotoFolder& folder, int rounds) {
     }
 }
 
+// The longest stretch of an action in which the window read no events, in milliseconds: a timer
+// that wants to fire every 5 ms fires only when events are read, by the event loop or by the
+// work itself between two photos.
+double LongestWithoutEvents(const std::function<void()>& action) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(5);
+    auto last = Clock::now();
+    double longest = 0;
+    const auto read = [&] {
+        const auto now = Clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    };
+    QObject::connect(&timer, &QTimer::timeout, read);
+    timer.start();
+    last = Clock::now();
+    action();
+    read();
+    return longest;
+}
+
+void BenchWait(const PhotoFolder& folder) {
+    std::printf("\nLongest time without reading events (a timer due every 5 ms), ms\n");
+    std::printf("  %8s %12s %12s\n", "rows", "one drop", "清除隐私");
+    for (const int count : kSizes) {
+        folder.Restore(count);
+        const std::unique_ptr<QMimeData> data = DropData(folder.First(count));
+        QtSession session;
+        const double intake = LongestWithoutEvents([&] { session.Drop(*data); });
+        CheckListed(session, count);
+        const double clearing = LongestWithoutEvents([&] { session.RemoveExif(); });
+        if (session.Form().FoundCount != 0) {
+            Fail("clearing " + std::to_string(count) + " photos came out wrong");
+        }
+        std::printf("  %8d %12.1f %12.1f\n", count, intake, clearing);
+    }
+    folder.Restore(kSizes[std::size(kSizes) - 1]);
+}
+
 int Main(int argc, char** argv) {
     Options options;
     options.rounds = 5;
@@ -223,6 +267,7 @@ int Main(int argc, char** argv) {
     BenchIntake(folder, options.rounds);
     BenchClear(folder, options.rounds);
     BenchSort(folder, options.rounds);
+    BenchWait(folder);
     std::printf("\nThis run: %.1f s\n", SecondsSince(start));
     return 0;
 }

@@ -3,7 +3,9 @@
 // program's own window logic and real window messages. Prints time per row; a list that grows
 // must not make rows dearer. A drop of 1,000 photos and the clearing are set beside floors that
 // do the same work straight against Win32 in UTF-16, and the conversions between the program's
-// UTF-8 and the system's UTF-16 that one dropped row makes are timed alone.
+// UTF-8 and the system's UTF-16 that one dropped row makes are timed alone. Last, one drop of
+// every photo and one clearing run while another thread sends the window a message every 20 ms:
+// the longest wait for an answer is how long the window went without reading its messages.
 // Run it under Wine: scripts/wine-run build/windows/bench/win/bench_win.exe
 //
 // bench_win [ROWS...]   (default 1000 10000)
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "answer_gap.h"
 #include "dialog_bench.h"
 #include "engine/engine.h"
 #include "engine/file_exists.h"
@@ -357,6 +360,30 @@ void Run(int rows) {
     });
     std::printf("  for scale: engine probe alone %10.1f us/row,  title rebuilt %7.1f us\n",
                 probing * 1e6 / rows, captions * 1e6 / rows);
+
+    // The longest the window leaves a message unanswered while it works.
+    session.Press("btnClearList");
+    session.Settle();
+    photos.Restore();
+    HGLOBAL drop = MakeDrop(photos.Paths(), 0, static_cast<std::size_t>(rows));
+    velmora::test::AnswerGap intake_gap(session.Window());
+    const double intake = Seconds([&] { session.Drop(drop); });
+    const double intake_wait = intake_gap.Stop();
+    session.Settle();
+    Check(ListView_GetItemCount(session.List()) == rows, "every photo listed by one drop");
+    velmora::test::AnswerGap clearing_gap(session.Window());
+    const double cleared = Seconds([&] { session.Press("btnRemoveExif"); });
+    const double clearing_wait = clearing_gap.Stop();
+    session.Settle();
+    Check(session.Form().FoundCount == 0, "no Exif left after clearing");
+    std::printf(
+        "  one drop of all %6d        %10.1f us/row   %8.2f s   longest wait for an answer "
+        "%7.1f ms\n",
+        rows, intake * 1e6 / rows, intake, intake_wait);
+    std::printf(
+        "  clear privacy, the same       %10.1f us/row   %8.2f s   longest wait for an answer "
+        "%7.1f ms\n",
+        cleared * 1e6 / rows, cleared, clearing_wait);
 }
 
 }  // namespace

@@ -44,6 +44,67 @@ std::string ColumnText(const ui::ListItem& item, std::int32_t column) {
 
 }  // namespace
 
+// A piece of work in hand, from its first photo to its last. Between two photos the window
+// reads its messages whenever MessageInterval has passed since it last did; from the first time
+// on, the three buttons are disabled and the window shows that it is busy and how far the work
+// has come. Work that ends before that shows nothing, since the window could not have drawn it.
+class TForm1::WorkInHand {
+  public:
+    WorkInHand(TForm1& form, int total)
+        : form_(form), total_(total), last_read_(std::chrono::steady_clock::now()) {
+        form_.working_ = true;
+        form_.stop_work_ = form_.session_ended_;
+    }
+    ~WorkInHand() {
+        if (shown_) {
+            form_.window_->SetBusy(false);
+            form_.EnableButtons(true);
+        }
+        form_.working_ = false;
+    }
+    WorkInHand(const WorkInHand&) = delete;
+    WorkInHand& operator=(const WorkInHand&) = delete;
+
+    // Called before each photo, done being the photos finished so far; false once the work is
+    // to stop (the window is closing, or the session ending).
+    bool GoOn(int done) {
+        if (std::chrono::steady_clock::now() - last_read_ >= form_.MessageInterval) {
+            if (!shown_) {
+                shown_ = true;
+                form_.EnableButtons(false);
+                form_.window_->SetBusy(true);
+            }
+            form_.window_->SetProgress(done, total_);
+            form_.platform_.App().ProcessMessages();
+            last_read_ = std::chrono::steady_clock::now();
+        }
+        return !form_.stop_work_;
+    }
+
+  private:
+    TForm1& form_;
+    int total_;
+    std::chrono::steady_clock::time_point last_read_;
+    bool shown_ = false;
+};
+
+template <class Handler>
+void TForm1::HandleEvent(Handler handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        if (!close_held_ || working_) {
+            throw;
+        }
+        // The error is shown while the window is still there, and the window closes after.
+        platform_.App().ReportError(error);
+    }
+    if (close_held_ && !working_) {
+        close_held_ = false;
+        window_->Close();
+    }
+}
+
 TForm1::TForm1(ui::Platform& platform)
     : platform_(platform), window_(platform.App().CreateForm(Form1Layout())) {
     btnSelectImages = &window_->FindButton("btnSelectImages");
@@ -54,15 +115,17 @@ TForm1::TForm1(ui::Platform& platform)
     ImageListSystem = &window_->FindImageList("ImageListSystem");
     dlgOpenPic = &window_->FindOpenDialog("dlgOpenPic");
 
-    btnSelectImages->SetOnClick([this] { btnSelectImagesClick(); });
+    btnSelectImages->SetOnClick([this] { HandleEvent([this] { btnSelectImagesClick(); }); });
     btnClearList->SetOnClick([this] { btnClearListClick(); });
-    btnRemoveExif->SetOnClick([this] { btnRemoveExifClick(); });
+    btnRemoveExif->SetOnClick([this] { HandleEvent([this] { btnRemoveExifClick(); }); });
     lvPicList->SetOnColumnClick([this](int column) { lvPicListColumnClick(column); });
     lblURL->SetOnMouseEnter([this] { lblURLMouseEnter(); });
     lblURL->SetOnMouseLeave([this] { lblURLMouseLeave(); });
     lblURL->SetOnClick([this] { lblURLClick(); });
     lblURL->SetOnDblClick([this] { lblURLDblClick(); });
+    window_->SetOnCloseQuery([this](bool& can_close) { FormCloseQuery(can_close); });
     window_->SetOnClose([this] { FormClose(); });
+    window_->SetOnSessionEnd([this] { FormEndSession(); });
 
     FormCreate();
 }
@@ -78,8 +141,33 @@ void TForm1::FormCreate() {
     AllowDropMessages();
     window_->AcceptDroppedFiles();
     lvPicList->AcceptDroppedFiles();
-    platform_.App().SetOnMessage(
-        [this](ui::AppMessage& message, bool& handled) { AppMessage(message, handled); });
+    platform_.App().SetOnMessage([this](ui::AppMessage& message, bool& handled) {
+        HandleEvent([&] { AppMessage(message, handled); });
+    });
+}
+
+void TForm1::FormCloseQuery(bool& CanClose) {
+    if (working_) {
+        // Not now: the work stops after the photo in hand, and then the window closes.
+        CanClose = false;
+        close_held_ = true;
+        stop_work_ = true;
+    }
+}
+
+void TForm1::FormEndSession() {
+    // The system ends the program once this returns; since messages are read only between
+    // photos, the photo in hand is already finished, and no other is started. The window does
+    // not close, so a close held back is dropped.
+    session_ended_ = true;
+    stop_work_ = true;
+    close_held_ = false;
+}
+
+void TForm1::EnableButtons(bool enabled) {
+    btnSelectImages->SetEnabled(enabled);
+    btnClearList->SetEnabled(enabled);
+    btnRemoveExif->SetEnabled(enabled);
 }
 
 void TForm1::FormClose() {
@@ -145,11 +233,16 @@ void TForm1::AddPicFile(const std::string& Path) {
 }
 
 void TForm1::btnSelectImagesClick() {
+    if (working_) {
+        return;
+    }
     // Any error ends the command without a word, and the title is then left as it was.
     try {
         if (dlgOpenPic->Execute()) {
-            for (const std::string& path : dlgOpenPic->Files()) {
-                AddPicFile(path);
+            const std::vector<std::string> files = dlgOpenPic->Files();
+            WorkInHand work(*this, static_cast<int>(files.size()));
+            for (std::size_t i = 0; i < files.size() && work.GoOn(static_cast<int>(i)); ++i) {
+                AddPicFile(files[i]);
             }
         }
         UpdateTitle();
@@ -158,10 +251,17 @@ void TForm1::btnSelectImagesClick() {
 }
 
 void TForm1::btnRemoveExifClick() {
+    if (working_) {
+        return;
+    }
     const int count = lvPicList->Count();
     if (count == 0) {
         return;
     }
+    // Both passes are one piece of work. Stopped in the first pass, it leaves the rows and the
+    // title as they were; stopped in the second, the rows not reached keep their status and the
+    // title the count reached. Either way the errors met so far are reported.
+    WorkInHand work(*this, 2 * count);
     // First pass: strip every photo in place; a photo that fails is passed over silently,
     // with two exceptions. Every photo whose cut could not be put back is named after the
     // second pass, in one box before anything else, so that no damaged photo is hidden behind a
@@ -169,7 +269,12 @@ void TForm1::btnRemoveExifClick() {
     // below, since it will keep its Exif data however often the user tries.
     std::vector<velmora::DamagedPhotoError> damaged;
     std::exception_ptr first_error;
+    bool stopped = false;
     for (int i = 0; i < count; ++i) {
+        if (!work.GoOn(i)) {
+            stopped = true;
+            break;
+        }
         try {
             const std::string path = RowPath(lvPicList->Item(i));
             if (velmora::FileExists(path)) {
@@ -188,28 +293,30 @@ void TForm1::btnRemoveExifClick() {
     // Second pass: examine every photo again. A photo that cannot be opened keeps its status
     // (and counts if it still reads "found"); the pass goes on to the last row, and the first
     // such error is reported once the rows are all up to date.
-    FoundCount = 0;
-    for (int i = 0; i < count; ++i) {
-        ui::ListItem& item = lvPicList->Item(i);
-        try {
-            const std::string path = RowPath(item);
-            if (!velmora::FileExists(path)) {
-                item.SetSubItem(0, kStatusNotFound);
-            } else if (velmora::ProcessExif(path, "")) {
-                item.SetSubItem(0, kStatusFound);
-                ++FoundCount;
-            } else {
-                item.SetSubItem(0, kStatusNotFound);
+    if (!stopped) {
+        FoundCount = 0;
+        for (int i = 0; i < count && work.GoOn(count + i); ++i) {
+            ui::ListItem& item = lvPicList->Item(i);
+            try {
+                const std::string path = RowPath(item);
+                if (!velmora::FileExists(path)) {
+                    item.SetSubItem(0, kStatusNotFound);
+                } else if (velmora::ProcessExif(path, "")) {
+                    item.SetSubItem(0, kStatusFound);
+                    ++FoundCount;
+                } else {
+                    item.SetSubItem(0, kStatusNotFound);
+                }
+            } catch (...) {
+                if (!first_error) {
+                    first_error = std::current_exception();
+                }
+                if (ColumnText(item, 1) == kStatusFound) {
+                    ++FoundCount;
+                }
             }
-        } catch (...) {
-            if (!first_error) {
-                first_error = std::current_exception();
-            }
-            if (ColumnText(item, 1) == kStatusFound) {
-                ++FoundCount;
-            }
+            UpdateTitle();
         }
-        UpdateTitle();
     }
     if (damaged.size() == 1) {
         throw damaged.front();
@@ -223,6 +330,9 @@ void TForm1::btnRemoveExifClick() {
 }
 
 void TForm1::btnClearListClick() {
+    if (working_) {
+        return;
+    }
     lvPicList->Clear();
     PicPathList->Clear();
     FoundCount = 0;
@@ -230,6 +340,9 @@ void TForm1::btnClearListClick() {
 }
 
 void TForm1::lvPicListColumnClick(int Column) {
+    if (working_) {
+        return;  // rows being worked on stay where they are
+    }
     lvPicList->Sort(PicListCompare, Column);
     SortAscending = !SortAscending;
 }
@@ -272,12 +385,15 @@ void TForm1::AppMessage(ui::AppMessage& Msg, bool& Handled) {
         return;
     }
     DropFinisher finisher(*Msg.drop);
-    if (!PicPathList) {
-        Handled = true;  // the window has closed: the drop is released, nothing is taken
+    if (!PicPathList || working_) {
+        // The window has closed, or other work is in hand: the drop is released, nothing is
+        // taken.
+        Handled = true;
         return;
     }
     const unsigned count = Msg.drop->Count();
-    for (unsigned index = 0; index < count; ++index) {
+    WorkInHand work(*this, static_cast<int>(count));
+    for (unsigned index = 0; index < count && work.GoOn(static_cast<int>(index)); ++index) {
         AddPicFile(Msg.drop->Name(index));
     }
     Handled = true;

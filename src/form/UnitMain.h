@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,7 +32,9 @@ class TForm1 {
 
     // Handlers.
     void FormCreate();
+    void FormCloseQuery(bool& CanClose);
     void FormClose();
+    void FormEndSession();
     void btnSelectImagesClick();
     void btnRemoveExifClick();
     void btnClearListClick();
@@ -53,7 +56,21 @@ class TForm1 {
     int PicCount() const { return PicPathList ? PicPathList->Count() : 0; }
     std::int32_t FoundCount = 0;
 
+    // Whether photos are being taken in or cleared. Meanwhile the window reads its messages
+    // between two photos, but nothing it reads starts other work.
+    bool Working() const { return working_; }
+    // How long work may run before the window reads its messages again; the photo in hand is
+    // always finished first.
+    std::chrono::steady_clock::duration MessageInterval = std::chrono::milliseconds(25);
+
   private:
+    class WorkInHand;
+
+    // Runs the handler of an event that may start work, then carries out a close that was held
+    // back while the work ran.
+    template <class Handler>
+    void HandleEvent(Handler handler);
+    void EnableButtons(bool enabled);
     ui::ImageListHandle GetSysImageList();
     int GetFileIconIndex(const std::string& Path);
     std::string RowPath(const ui::ListItem& Item) const;
@@ -61,6 +78,11 @@ class TForm1 {
     ui::Platform& platform_;
     std::unique_ptr<ui::Form> window_;
     std::unique_ptr<PathList> PicPathList;  // from FormCreate to FormClose
+
+    bool working_ = false;
+    bool stop_work_ = false;   // the work stops before its next photo
+    bool close_held_ = false;  // the user closed the window while work ran
+    bool session_ended_ = false;
 };
 
 extern TForm1* Form1;

@@ -39,6 +39,13 @@ class Application {
     virtual void DropCommandLine(Window& target) = 0;
     // Runs the message loop until the main form is closed.
     virtual void Run() = 0;
+    // Handles the messages already waiting, as the message loop would, and returns: a long
+    // piece of work calls it between two steps so that the window repaints and answers. The
+    // handlers it runs may be the window logic's own, while that work is in hand.
+    virtual void ProcessMessages() = 0;
+    // Hands an error to the handler set by SetOnException, as an error that escaped an event
+    // handler is handed.
+    virtual void ReportError(const std::exception& error) = 0;
 
     // A message box owned by the application with an OK button and the stop icon.
     virtual void ShowErrorBox(const std::string& text, const std::string& caption) = 0;

@@ -11,6 +11,7 @@ class ApplicationBase : public Application {
   public:
     void SetOnMessage(MessageHook hook) override { hook_ = std::move(hook); }
     void SetOnException(ErrorHandler handler) override { errors_.SetHandler(std::move(handler)); }
+    void ReportError(const std::exception& error) override { errors_.Report(error); }
 
     // The boundary every call into the window logic goes through.
     ErrorBoundary& Errors() { return errors_; }

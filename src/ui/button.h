@@ -10,6 +10,8 @@ class Button {
     virtual ~Button() = default;
 
     virtual void SetOnClick(std::function<void()> handler) = 0;
+    // A disabled button is shown greyed and cannot be pressed.
+    virtual void SetEnabled(bool enabled) = 0;
 };
 
 }  // namespace ui

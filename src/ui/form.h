@@ -25,11 +25,26 @@ class Form : public Window {
     virtual ImageList& FindImageList(const std::string& name) = 0;
     virtual OpenPictureDialog& FindOpenDialog(const std::string& name) = 0;
 
+    // Asked first when the user closes the form: setting can_close to false keeps it open, and
+    // the close is then not carried out.
+    virtual void SetOnCloseQuery(std::function<void(bool& can_close)> handler) = 0;
     // Called when the user closes the form, before it goes; closing the main form ends the
     // message loop.
     virtual void SetOnClose(std::function<void()> handler) = 0;
+    // Called when the user's session is ending (logging off, shutting down): the system ends
+    // the program without closing its window, at any time once the handler has returned.
+    // Only Windows tells its programs so.
+    virtual void SetOnSessionEnd(std::function<void()> handler) = 0;
     // Makes the form visible.
     virtual void Show() = 0;
+    // Closes the form as the user's close does: the close query, then the close handler.
+    virtual void Close() = 0;
+
+    // While busy, the pointer over the form shows that the program is at work.
+    virtual void SetBusy(bool busy) = 0;
+    // How far the work in hand has come, shown on the program's taskbar button where the
+    // system has one; SetBusy(false) takes it away.
+    virtual void SetProgress(int done, int total) = 0;
 };
 
 }  // namespace ui

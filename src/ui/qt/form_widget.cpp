@@ -5,6 +5,10 @@
 namespace ui::qt {
 
 void FormWidget::closeEvent(QCloseEvent* event) {
+    if (on_close_query_ && !on_close_query_()) {
+        event->ignore();
+        return;
+    }
     if (on_close_) {
         on_close_();
     }

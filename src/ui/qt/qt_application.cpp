@@ -80,6 +80,10 @@ void QtApplication::Run() {
     }
 }
 
+void QtApplication::ProcessMessages() {
+    QCoreApplication::processEvents();
+}
+
 void QtApplication::ShowErrorBox(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
                     main_widget_);

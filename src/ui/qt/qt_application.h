@@ -32,6 +32,7 @@ class QtApplication : public QObject, public ApplicationBase {
     std::unique_ptr<Form> CreateForm(const FormLayout& layout) override;
     void DropCommandLine(Window& target) override;
     void Run() override;
+    void ProcessMessages() override;
     // The paths the program was started with, as the system passed them (bytes), Qt's own
     // options taken out; DropCommandLine hands them over.
     void SetCommandLine(std::vector<std::string> paths) { command_line_ = std::move(paths); }

@@ -16,6 +16,7 @@ class QtButton : public Button {
     QtButton(QWidget* parent, const ButtonLayout& layout, bool show_hint, ErrorBoundary& errors);
 
     void SetOnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
+    void SetEnabled(bool enabled) override { button_->setEnabled(enabled); }
     QPushButton& Widget() { return *button_; }
 
   private:

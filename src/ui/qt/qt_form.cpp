@@ -33,6 +33,7 @@ QtForm::QtForm(const FormLayout& layout, ErrorBoundary& errors, DropTargets& dro
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+    widget_->SetOnCloseQuery([this] { return MayClose(); });
     widget_->SetOnClose([this] { Closing(); });
 
     for (const ImageListLayout& images : layout.image_lists) {
@@ -105,6 +106,26 @@ void QtForm::Show() {
         widget_->move(centred.topLeft());
     }
     widget_->show();
+}
+
+void QtForm::Close() {
+    widget_->close();
+}
+
+void QtForm::SetBusy(bool busy) {
+    if (busy) {
+        widget_->setCursor(Qt::BusyCursor);
+    } else {
+        widget_->unsetCursor();
+    }
+}
+
+bool QtForm::MayClose() {
+    bool can_close = true;
+    if (on_close_query_) {
+        errors_.Call([&] { on_close_query_(can_close); });
+    }
+    return can_close;
 }
 
 void QtForm::Closing() {

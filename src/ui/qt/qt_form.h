@@ -38,8 +38,19 @@ class QtForm : public Form {
     OpenPictureDialog& FindOpenDialog(const std::string& name) override {
         return Named(open_dialogs_, name);
     }
+    void SetOnCloseQuery(std::function<void(bool&)> handler) override {
+        on_close_query_ = std::move(handler);
+    }
     void SetOnClose(std::function<void()> handler) override { on_close_ = std::move(handler); }
+    // The Linux program is not told of the end of the session: the handler is never called.
+    void SetOnSessionEnd(std::function<void()> /*handler*/) override {}
     void Show() override;
+    void Close() override;
+    // The busy pointer over the form and its controls; the link label keeps its hand, since it
+    // still opens its page.
+    void SetBusy(bool busy) override;
+    // Qt has no taskbar progress: nothing is shown.
+    void SetProgress(int /*done*/, int /*total*/) override {}
 
     FormWidget& Widget() { return *widget_; }
     QtButton& FindQtButton(const std::string& name) { return Named(buttons_, name); }
@@ -47,6 +58,7 @@ class QtForm : public Form {
     QtListView& FindQtListView(const std::string& name) { return Named(list_views_, name); }
 
   private:
+    bool MayClose();
     void Closing();
     void SetTabOrder(const FormLayout& layout);
 
@@ -59,6 +71,7 @@ class QtForm : public Form {
     std::map<std::string, QtLabel*> labels_;  // widgets owned by widget_
     std::map<std::string, std::unique_ptr<QtListView>> list_views_;
     std::map<std::string, std::unique_ptr<QtOpenPictureDialog>> open_dialogs_;
+    std::function<void(bool&)> on_close_query_;
     std::function<void()> on_close_;
 };
 

@@ -60,7 +60,7 @@ void Win32Application::Run() {
     }
 }
 
-bool Win32Application::ProcessMessages() {
+void Win32Application::ProcessMessages() {
     MSG message{};
     while (!terminated_ && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
@@ -69,7 +69,6 @@ bool Win32Application::ProcessMessages() {
         }
         Dispatch(message);
     }
-    return !terminated_;
 }
 
 void Win32Application::Dispatch(MSG& message) {

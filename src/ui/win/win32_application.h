@@ -26,18 +26,21 @@ class Win32Application : public ApplicationBase {
     std::unique_ptr<Form> CreateForm(const FormLayout& layout) override;
     void DropCommandLine(Window& target) override;
     void Run() override;
+    // Handles every message already waiting, as Run would, and returns. Nothing is handled once
+    // the loop has been told to end.
+    void ProcessMessages() override;
     void ShowErrorBox(const std::string& text, const std::string& caption) override;
 
-    // Handles every message already waiting, as Run would, and returns; false once the loop
-    // has been told to end.
-    bool ProcessMessages();
+    // Whether the loop has been told to end (WM_QUIT).
+    bool Terminated() const { return terminated_; }
     // Takes messages as Run does until done() answers true; false when it has not within
     // timeout_ms or the loop has been told to end.
     template <class Done>
     bool ProcessUntil(Done done, DWORD timeout_ms = 10000) {
         const DWORD start = ::GetTickCount();
         while (!done()) {
-            if (!ProcessMessages() || ::GetTickCount() - start > timeout_ms) {
+            ProcessMessages();
+            if (terminated_ || ::GetTickCount() - start > timeout_ms) {
                 return false;
             }
             if (!done()) {

@@ -28,6 +28,22 @@ void Win32Button::ShowAsDefault(bool is_default) {
     }
 }
 
+void Win32Button::SetEnabled(bool enabled) {
+    HWND button = window_.Handle();
+    if (!enabled && ::GetFocus() == button) {
+        had_focus_ = true;
+    }
+    ::EnableWindow(button, enabled ? TRUE : FALSE);
+    if (enabled && had_focus_) {
+        had_focus_ = false;
+        HWND form = ::GetParent(button);
+        HWND focus = ::GetFocus();
+        if (::GetActiveWindow() == form && (focus == nullptr || focus == form)) {
+            ::SetFocus(button);
+        }
+    }
+}
+
 void Win32Button::Clicked() {
     if (on_click_) {
         on_click_();

@@ -17,6 +17,9 @@ class Win32Button : public Button {
 
     HWND Handle() const { return window_.Handle(); }
     void SetOnClick(std::function<void()> handler) override { on_click_ = std::move(handler); }
+    // Disabling the button that has the keyboard leaves the keyboard with no window at all; it
+    // is given back when the button is enabled again, unless the user has put it elsewhere.
+    void SetEnabled(bool enabled) override;
     // The button was pressed (BN_CLICKED).
     void Clicked();
     // Draws the default button's frame, or takes it away.
@@ -25,6 +28,7 @@ class Win32Button : public Button {
   private:
     NativeWindow window_;
     std::function<void()> on_click_;
+    bool had_focus_ = false;
 };
 
 }  // namespace ui::win

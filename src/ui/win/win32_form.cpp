@@ -232,6 +232,13 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
                 return 0;
             }
             break;
+        case WM_TIMER:
+            for (const auto& list_view : list_views_) {
+                if (list_view.second->RedrawTimer(w)) {
+                    return 0;
+                }
+            }
+            break;
         case RedrawDeferral::kResume:
             for (const auto& list_view : list_views_) {
                 if (list_view.second->Handle() == reinterpret_cast<HWND>(l)) {
@@ -239,8 +246,21 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
                 }
             }
             return 0;
+        case WM_SETCURSOR:
+            if (busy_ && static_cast<short>(LOWORD(l)) != HTERROR) {
+                ::SetCursor(::LoadCursorW(nullptr, IDC_APPSTARTING));
+                return TRUE;
+            }
+            break;
         case WM_CLOSE:
-            Close();
+            CloseAsked();
+            return 0;
+        case WM_QUERYENDSESSION:
+            return TRUE;  // never stands in the way of the session's end
+        case WM_ENDSESSION:
+            if (w != FALSE && on_session_end_) {
+                errors_.Call(on_session_end_);
+            }
             return 0;
         case WM_DESTROY:
             if (main_) {
@@ -312,7 +332,48 @@ LRESULT Win32Form::DefaultButton() const {
     return 0;
 }
 
-void Win32Form::Close() {
+void Win32Form::SetBusy(bool busy) {
+    busy_ = busy;
+    for (const auto& list_view : list_views_) {
+        list_view.second->ThrottleRedraw(busy);
+    }
+    if (!busy && progress_) {
+        progress_->Clear();
+    }
+    ShowCursorNow();
+}
+
+void Win32Form::SetProgress(int done, int total) {
+    if (!progress_) {
+        progress_ = std::make_unique<TaskbarProgress>(window_.Handle());
+    }
+    progress_->Show(done, total);
+}
+
+void Win32Form::ShowCursorNow() {
+    // The pointer takes its new shape at once, not at its next move: the window under it is
+    // asked for its cursor as the system asks it.
+    POINT at{};
+    if (!::GetCursorPos(&at)) {
+        return;
+    }
+    HWND under = ::WindowFromPoint(at);
+    if (under == nullptr || (under != window_.Handle() && !::IsChild(window_.Handle(), under))) {
+        return;
+    }
+    const LRESULT hit = ::SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+    ::SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
+                   MAKELPARAM(static_cast<WORD>(hit), WM_MOUSEMOVE));
+}
+
+void Win32Form::CloseAsked() {
+    bool can_close = true;
+    if (on_close_query_) {
+        errors_.Call([&] { on_close_query_(can_close); });
+    }
+    if (!can_close) {
+        return;
+    }
     if (on_close_) {
         errors_.Call(on_close_);
     }

@@ -12,6 +12,7 @@
 #include "ui/form_layout.h"
 #include "ui/win/gdi_font.h"
 #include "ui/win/native_window.h"
+#include "ui/win/taskbar_progress.h"
 #include "ui/win/tooltip.h"
 #include "ui/win/win32_button.h"
 #include "ui/win/win32_image_list.h"
@@ -49,8 +50,20 @@ class Win32Form : public Form {
     ListView& FindListView(const std::string& name) override;
     ImageList& FindImageList(const std::string& name) override;
     OpenPictureDialog& FindOpenDialog(const std::string& name) override;
+    void SetOnCloseQuery(std::function<void(bool&)> handler) override {
+        on_close_query_ = std::move(handler);
+    }
     void SetOnClose(std::function<void()> handler) override { on_close_ = std::move(handler); }
+    // Called on WM_ENDSESSION when the session does end.
+    void SetOnSessionEnd(std::function<void()> handler) override {
+        on_session_end_ = std::move(handler);
+    }
     void Show() override;
+    void Close() override { window_.SendMsg(WM_CLOSE); }
+    // The pointer shows IDC_APPSTARTING over the form and its controls (the link label keeps
+    // its hand): the window still answers, but the commands wait.
+    void SetBusy(bool busy) override;
+    void SetProgress(int done, int total) override;
     void AcceptDroppedFiles() override { window_.AcceptFiles(); }
 
     // Shows the message, taken from the queue for this form or one of its controls, to the
@@ -71,7 +84,8 @@ class Win32Form : public Form {
     LRESULT Notify(const NMHDR& header);
     LRESULT DefaultButton() const;
     void MoveDefaultFrame();
-    void Close();
+    void ShowCursorNow();
+    void CloseAsked();
     void Forget();
 
     NativeWindow window_;
@@ -86,7 +100,11 @@ class Win32Form : public Form {
     std::map<std::string, std::unique_ptr<Win32ImageList>> image_lists_;
     std::map<std::string, std::unique_ptr<Win32OpenPictureDialog>> open_dialogs_;
     std::unique_ptr<Tooltip> tooltip_;
+    std::unique_ptr<TaskbarProgress> progress_;
+    bool busy_ = false;
+    std::function<void(bool&)> on_close_query_;
     std::function<void()> on_close_;
+    std::function<void()> on_session_end_;
 };
 
 }  // namespace ui::win

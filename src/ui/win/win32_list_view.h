@@ -40,8 +40,19 @@ class Win32ListView : public ListView {
     void SetSmallImages(HIMAGELIST list) { control_.SetImageList(list, LVSIL_SMALL); }
     // The user clicked the header of column (LVN_COLUMNCLICK).
     void ColumnClicked(int column);
-    // Draws the rows changed since the last message was taken (RedrawDeferral::kResume).
-    void ResumeRedraw() { redraw_->ResumeIfSuspended(); }
+    // Draws the rows changed since the last message was taken (RedrawDeferral::kResume), now or
+    // when the deferral's timer runs out.
+    void ResumeRedraw() { redraw_->ResumeWhenDue(); }
+    // Long work begins or ends (RedrawDeferral::SetThrottled).
+    void ThrottleRedraw(bool throttled) { redraw_->SetThrottled(throttled); }
+    // WM_TIMER on the form: whether it was this list's timer (it has then drawn the rows).
+    bool RedrawTimer(UINT_PTR id) {
+        if (id != redraw_->TimerId()) {
+            return false;
+        }
+        redraw_->ResumeIfSuspended();
+        return true;
+    }
 
   private:
     ListViewControl control_;

@@ -44,8 +44,15 @@ void FakeApplication::Run() {
     if (run_script_) {
         run_script_();
     }
-    if (main_form_ != nullptr && main_form_->CloseCalls() == 0) {
+    if (main_form_ != nullptr && !main_form_->Closed()) {
         main_form_->Close();
+    }
+}
+
+void FakeApplication::ProcessMessages() {
+    ++pump_calls_;
+    if (pump_script_) {
+        pump_script_();
     }
 }
 

@@ -39,10 +39,14 @@ class FakeApplication : public ui::Application {
     // Delivers the queued command-line drop, then runs the script given to SetRunScript, as the
     // user's session in the message loop, and then closes the main form unless the script did.
     void Run() override;
+    // Runs the script given to SetPumpScript: the events that arrive while work runs.
+    void ProcessMessages() override;
+    void ReportError(const std::exception& error) override { boundary_.Report(error); }
     void ShowErrorBox(const std::string& text, const std::string& caption) override;
 
     void SetExeName(std::string name) { exe_name_ = std::move(name); }
     void SetRunScript(std::function<void()> script) { run_script_ = std::move(script); }
+    void SetPumpScript(std::function<void()> script) { pump_script_ = std::move(script); }
     void SetCommandLine(std::vector<std::string> paths) { command_line_ = std::move(paths); }
 
     // A message taken from the queue: the hook sees it first. Answers the hook's Handled.
@@ -59,6 +63,7 @@ class FakeApplication : public ui::Application {
     const std::vector<std::string>& UncaughtErrors() const { return boundary_.Uncaught(); }
     EventBoundary& Boundary() { return boundary_; }
     int RunCalls() const { return run_calls_; }
+    int ProcessMessagesCalls() const { return pump_calls_; }
 
   private:
     CallLog& log_;
@@ -72,10 +77,12 @@ class FakeApplication : public ui::Application {
     ui::MessageHook hook_;
     bool has_error_handler_ = false;
     std::function<void()> run_script_;
+    std::function<void()> pump_script_;
     std::vector<std::string> command_line_;
     ui::Window* command_line_target_ = nullptr;
     std::vector<ErrorBox> error_boxes_;
     int run_calls_ = 0;
+    int pump_calls_ = 0;
 };
 
 }  // namespace velmora::fake

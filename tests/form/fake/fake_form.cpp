@@ -48,7 +48,20 @@ void FakeForm::SetCaption(const std::string& caption) {
 
 void FakeForm::Close() {
     ++close_calls_;
+    bool can_close = true;
+    if (on_close_query_) {
+        boundary_.Call([&] { on_close_query_(can_close); });
+    }
+    if (!can_close) {
+        return;
+    }
+    closed_ = true;
     boundary_.Call(on_close_);
+}
+
+void FakeForm::SetBusy(bool busy) {
+    busy_ = busy;
+    busy_changes_.push_back(busy);
 }
 
 FakeButton& FakeForm::FindFakeButton(const std::string& name) {

@@ -1,7 +1,13 @@
-// "清除隐私" with a photo that another program holds open, the error box it ends in, and
-// "清空列表".
+// "清除隐私" with a photo that another program holds open, the error box it ends in, a close
+// while it runs, and "清空列表".
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdio>
+
+#include "support/jpeg_fixture.h"
+#include "url_recorder.h"
 
 #include "engine/file_stream.h"
 #include "qt_form_fixture.h"
@@ -9,6 +15,8 @@
 
 namespace velmora::test {
 namespace {
+
+const std::string kClosingPage = "http://" VELMORA_TEST_CLOSING_HOST "/m/userrunb.php?Velmora_1.00";
 
 TEST_F(QtFormFixture, ClearingWithAPhotoHeldOpenEndsInTheErrorBox) {
     const std::string a = Put("a.jpg", ExifJpeg());
@@ -56,6 +64,49 @@ TEST_F(QtFormFixture, ClearingWithAPhotoHeldOpenEndsInTheErrorBox) {
     EXPECT_EQ(Caption(), "Velmora");
     DropUrls(*List().viewport(), {FileUrl(held)});
     EXPECT_EQ(Column(1), std::vector<std::string>{"发现隐私数据"});
+}
+
+// The user closes the window while "清除隐私" runs (the close waits in the event queue when the
+// button is pressed): the clearing stops after the photo in hand, the photos after it are left as
+// they were, and the window closes as always, opening the closing page once.
+TEST_F(QtFormFixture, CloseDuringClearingStopsAfterThePhotoInHand) {
+    constexpr int kPhotos = 400;
+    std::vector<std::string> paths;
+    std::vector<std::string> urls;
+    for (int i = 0; i < kPhotos; ++i) {
+        paths.push_back(Put("p" + std::to_string(i) + ".jpg", ExifJpeg()));
+        urls.push_back(FileUrl(paths.back()));
+    }
+    DropUrls(*List().viewport(), urls);
+    ASSERT_EQ(List().topLevelItemCount(), kPhotos);
+    ASSERT_TRUE(Button("btnRemoveExif").isEnabled());
+    UrlRecorder browser;
+    bool refused = false;
+    QMetaObject::invokeMethod(
+        &Window().Widget(),
+        [this, &refused] {
+            EXPECT_TRUE(Window().Widget().cursor().shape() == Qt::BusyCursor);
+            EXPECT_FALSE(Button("btnRemoveExif").isEnabled());
+            refused = !Window().Widget().close();
+        },
+        Qt::QueuedConnection);
+
+    static_cast<QPushButton&>(Button("btnRemoveExif")).click();
+
+    EXPECT_TRUE(refused);
+    EXPECT_FALSE(Window().Widget().isVisible());
+    EXPECT_EQ(browser.Opened(), std::vector<std::string>{kClosingPage});
+    const std::string stripped = Soi() + Body();
+    int done = 0;
+    while (done < kPhotos && ReadFile(paths[static_cast<std::size_t>(done)]) == stripped) {
+        ++done;
+    }
+    for (int i = done; i < kPhotos; ++i) {
+        EXPECT_EQ(ReadFile(paths[static_cast<std::size_t>(i)]), ExifJpeg()) << i;
+    }
+    EXPECT_GT(done, 0);
+    EXPECT_LT(done, kPhotos) << "the clearing ran to the end before the close was read";
+    std::printf("[ figures  ] closed after %d of %d photos\n", done, kPhotos);
 }
 
 }  // namespace

@@ -180,7 +180,70 @@ TEST_F(MessageLoop, ClosingTheMainFormCallsOnCloseAndEndsTheLoop) {
     App().Run();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(::IsWindow(Window()));
-    EXPECT_FALSE(App().ProcessMessages());
+    App().ProcessMessages();
+    EXPECT_TRUE(App().Terminated());
+}
+
+// A close the query refuses leaves the window as it was; the form's own Close asks again.
+TEST_F(MessageLoop, CloseQueryCanRefuseTheClose) {
+    bool may_close = false;
+    int closes = 0;
+    Form().SetOnCloseQuery([&](bool& can_close) { can_close = may_close; });
+    Form().SetOnClose([&] { ++closes; });
+    ::PostMessageW(Window(), WM_CLOSE, 0, 0);
+    ::PostMessageW(Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    App().ProcessMessages();
+    EXPECT_TRUE(::IsWindow(Window()));
+    EXPECT_EQ(closes, 0);
+    may_close = true;
+    HWND window = Window();
+    Form().Close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(::IsWindow(window));
+    App().ProcessMessages();  // takes the loop's end, which no later test must see
+    EXPECT_TRUE(App().Terminated());
+}
+
+// The session's end is told only when it does end, and the window never stands in its way.
+TEST_F(MessageLoop, EndOfTheSessionReachesItsHandler) {
+    int ends = 0;
+    Form().SetOnSessionEnd([&] { ++ends; });
+    EXPECT_EQ(::SendMessageW(Window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), TRUE);
+    ::SendMessageW(Window(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(ends, 0);
+    ::SendMessageW(Window(), WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(::IsWindow(Window()));
+}
+
+// While busy the pointer over the form and its list shows that the program is at work, and over
+// the link it keeps its hand; a disabled button that had the keyboard gets it back.
+TEST_F(MessageLoop, BusyPointerAndDisabledButtons) {
+    const auto cursor_over = [this](HWND window) {
+        ::SetCursor(nullptr);
+        ::SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(window),
+                       MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        return ::GetCursor();
+    };
+    HCURSOR busy = ::LoadCursorW(nullptr, IDC_APPSTARTING);
+    ::SetFocus(Control("btnRemoveExif"));
+    Form().SetBusy(true);
+    Form().SetProgress(3, 10);
+    for (const char* name : {"btnSelectImages", "btnRemoveExif", "btnClearList"}) {
+        Form().FindButton(name).SetEnabled(false);
+        EXPECT_FALSE(::IsWindowEnabled(Control(name))) << name;
+    }
+    EXPECT_EQ(cursor_over(Window()), busy);
+    EXPECT_EQ(cursor_over(List().Handle()), busy);
+    EXPECT_EQ(cursor_over(Label().Handle()), ::LoadCursorW(nullptr, IDC_HAND));
+
+    Form().SetBusy(false);
+    for (const char* name : {"btnSelectImages", "btnRemoveExif", "btnClearList"}) {
+        Form().FindButton(name).SetEnabled(true);
+        EXPECT_TRUE(::IsWindowEnabled(Control(name))) << name;
+    }
+    EXPECT_NE(cursor_over(List().Handle()), busy);
+    EXPECT_EQ(::GetFocus(), Control("btnRemoveExif"));
 }
 
 TEST_F(MessageLoop, ErrorBoxWithStopIconAndOk) {
