@@ -165,12 +165,6 @@ std::pair<double, double> PerRow(const Plan& plan, int count,
     return {Median(window), Median(floor)};
 }
 
-double Seconds(const std::function<void()>& run) {
-    const auto start = Clock::now();
-    run();
-    return SecondsSince(start);
-}
-
 void PrintHeader(const char* title, const Plan& plan) {
     std::printf("\n%s\n  median of %d samples of at least %d rows; ns per row\n", title,
                 plan.rounds, plan.rows_per_sample);

@@ -53,12 +53,6 @@ namespace {
 constexpr std::size_t kPhotoSize = 200;
 constexpr std::size_t kExifPayload = 64;
 
-double Seconds(const std::function<void()>& run) {
-    const auto start = Clock::now();
-    run();
-    return SecondsSince(start);
-}
-
 // What 清除隐私 must do at the least, written straight against Win32: strip every photo that
 // exists, examine each again, write its status into the list view and set the title when its
 // text changes, the list's drawing held meanwhile. Returns the photos still carrying Exif data.
