@@ -172,7 +172,7 @@ int Main(int argc, char** argv) {
         std::error_code error;
         if (std::filesystem::is_directory("/dev/shm", error) &&
             FileSystemName(options.dirs.front()) != "tmpfs") {
-            options.dirs.push_back("/dev/shm");
+            options.dirs.push_back(std::filesystem::absolute("/dev/shm").u8string());
         }
     }
     if (options.quick) {
