@@ -4,10 +4,12 @@
 
 namespace velmora::bench {
 
-// The kind of file system path lies on, for the benchmarks' headings ("ext2/3/4", "tmpfs"...).
-std::string FileSystemName(const std::string& path);
+// The kind of file system that holds folder, for the benchmarks' headings ("ext2/3/4", "tmpfs",
+// "NTFS"...).
+std::string FileSystemName(const std::string& folder);
 
-// Writes all of bytes at the start of the open file fd; false when a write fails.
-bool WriteAllAt(int fd, const std::string& bytes);
+// Writes back the dirty pages of the file system that holds folder and waits for them (POSIX;
+// nothing on Windows), so that no writeback of an earlier round runs under a timed one.
+void SyncFolder(const std::string& folder);
 
 }  // namespace velmora::bench

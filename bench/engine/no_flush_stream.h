@@ -6,8 +6,8 @@
 
 namespace velmora::bench {
 
-// The engine's file stream with the flush left out: what a strip costs without waiting for the
-// disk, to set beside the engine as it is.
+// The engine's file stream with the flush left out: what the engine's strip costs without
+// waiting for the disk, so that the flush's own cost per photo can be printed.
 class NoFlushStream : public FileStream {
   public:
     explicit NoFlushStream(const std::string& path) : FileStream(path, Mode::OpenExisting) {}

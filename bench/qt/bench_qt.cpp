@@ -1,13 +1,15 @@
 // The Linux program's window (TForm1 on the Qt front end, real widgets, drawn off screen unless
-// QT_QPA_PLATFORM says otherwise): intake by a drop, clearing and sorting, in time per row at
+// QT_QPA_PLATFORM says otherwise): intake by a drop, 清除隐私 and sorting, in time per row at
 // 1,000 and 10,000 photos, beside a floor that makes the same engine calls without the window.
 // The difference is the window's own cost per row, which should stay flat as the list grows.
 // Last, the longest the window goes without reading its events while one drop of every photo and
-// one clearing run. Prints figures; it aborts only when a result is wrong.
+// one 清除隐私 run. Prints figures; it stops with an error when a result is wrong.
 //
-// bench_qt [--dir PARENT] [--rounds N]
-//   --dir     where the temporary photos go (default TMPDIR or /tmp)
+// bench_qt [--dir FOLDER] [--rows N]... [--rounds N] [--quick]
+//   --dir     where the temporary photos go (default: the temporary folder)
+//   --rows    a list size (repeatable; default 1000 and 10000)
 //   --rounds  samples per figure (default 5); each figure is the median
+//   --quick   100 and 200 rows, one round: the result checks run
 
 #include <QApplication>
 #include <QDropEvent>
@@ -24,25 +26,33 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench_clock.h"
 #include "bench_files.h"
 #include "bench_options.h"
+#include "engine/engine.h"
 #include "form/UnitMain.h"
 #include "form/sort_order.h"
-#include "form_floor.h"
-#include "photo_folder.h"
-#include "row_samples.h"
+#include "photo_corpus.h"
+#include "statistics.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velmora::bench {
 namespace {
 
-constexpr int kSizes[] = {1000, 10000};
-constexpr int kRowsPerSample = 20000;  // smaller lists are run again until a sample has these
 constexpr std::size_t kPhotoSize = 200;
+constexpr std::size_t kExifPayload = 64;
+
+// What a run measures: the list sizes, the samples per figure, and the rows a sample reaches at
+// the least (smaller lists are run again until it has them).
+struct Plan {
+    std::vector<int> sizes;
+    int rounds;
+    int rows_per_sample;
+};
 
 // Lets Qt deliver what the action posted (repaints, layout), as the event loop would.
 void Settle() {
@@ -97,23 +107,74 @@ std::unique_ptr<QMimeData> DropData(const std::vector<std::string>& paths) {
     return data;
 }
 
-void CheckListed(QtSession& session, int count) {
-    if (session.List().topLevelItemCount() != count || session.Form().PicCount() != count ||
-        session.Form().FoundCount != (count + 1) / 2) {
-        Fail("intake of " + std::to_string(count) +
-             " photos came out wrong: " + std::to_string(session.List().topLevelItemCount()) +
-             " rows, " + std::to_string(session.Form().FoundCount) + " found");
+void CheckListed(QtSession& session, const PhotoCorpus& photos, int count) {
+    Check(session.List().topLevelItemCount() == count && session.Form().PicCount() == count &&
+              session.Form().FoundCount == photos.WithExif(count),
+          "intake of " + std::to_string(count) +
+              " photos came out wrong: " + std::to_string(session.List().topLevelItemCount()) +
+              " rows, " + std::to_string(session.Form().FoundCount) + " found");
+}
+
+void CheckCleared(QtSession& session, const PhotoCorpus& photos, int count) {
+    Check(session.Form().FoundCount == 0,
+          "清除隐私 over " + std::to_string(count) + " photos left some counted");
+    photos.CheckStripped(count);
+}
+
+// The engine's calls that intake makes for the photos, without the window.
+void IntakeFloor(const PhotoCorpus& photos, const std::vector<std::string>& paths) {
+    int found = 0;
+    for (const std::string& path : paths) {
+        found += FileExists(path) && ProcessExif(path, "") ? 1 : 0;
+    }
+    Check(found == photos.WithExif(static_cast<int>(paths.size())),
+          "the floor found the wrong number of photos with Exif");
+}
+
+// The engine's calls that 清除隐私 makes, without the window: every photo stripped, then all
+// examined again.
+void ClearFloor(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (FileExists(path)) {
+            ProcessExif(path, path);
+        }
+    }
+    for (const std::string& path : paths) {
+        Check(!(FileExists(path) && ProcessExif(path, "")), "the floor left Exif in " + path);
     }
 }
 
-void PrintHeader(const char* title, int rounds) {
-    std::printf("\n%s\n  median of %d samples of at least %d rows; ns per row\n", title, rounds,
-                kRowsPerSample);
+// The window's and the floor's time per row for a list of count rows, in nanoseconds: rounds
+// samples of each, a sample calling run(window, floor) until it has rows_per_sample rows; run
+// adds to each the seconds that belong to it.
+std::pair<double, double> PerRow(const Plan& plan, int count,
+                                 const std::function<void(double&, double&)>& run) {
+    const int repeats = std::max(1, plan.rows_per_sample / count);
+    std::vector<double> window;
+    std::vector<double> floor;
+    for (int round = 0; round < plan.rounds; ++round) {
+        double window_seconds = 0;
+        double floor_seconds = 0;
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            run(window_seconds, floor_seconds);
+        }
+        const double rows = static_cast<double>(count) * repeats;
+        window.push_back(window_seconds * 1e9 / rows);
+        floor.push_back(floor_seconds * 1e9 / rows);
+    }
+    return {Median(window), Median(floor)};
+}
+
+void PrintHeader(const char* title, const Plan& plan) {
+    std::printf("\n%s\n  median of %d samples of at least %d rows; ns per row\n", title,
+                plan.rounds, plan.rows_per_sample);
     std::printf("  %8s %10s %10s %13s %9s\n", "rows", "window", "floor", "window-floor",
                 "vs first");
 }
 
-void PrintLine(int rows, double window, double floor, double& first_own) {
+// "vs first" sets the window's own cost per row beside the first size's.
+void PrintLine(int rows, std::pair<double, double> figures, double& first_own) {
+    const auto [window, floor] = figures;
     const double own = window - floor;
     if (first_own == 0) {
         first_own = own;
@@ -121,48 +182,46 @@ void PrintLine(int rows, double window, double floor, double& first_own) {
     std::printf("  %8d %10.0f %10.0f %13.0f %8.2fx\n", rows, window, floor, own, own / first_own);
 }
 
-void BenchIntake(const PhotoFolder& folder, int rounds) {
-    PrintHeader(
-        "Intake by a drop on the list: a row per photo ('vs first' compares the window's "
-        "own cost)",
-        rounds);
+void BenchIntake(const PhotoCorpus& photos, const Plan& plan) {
+    PrintHeader("Intake by a drop on the list: a row per photo", plan);
     double first_own = 0;
-    for (const int count : kSizes) {
-        const std::vector<std::string> paths = folder.First(count);
+    for (const int count : plan.sizes) {
+        const std::vector<std::string> paths = photos.First(count);
         const std::unique_ptr<QMimeData> data = DropData(paths);
-        const auto [window, floor] = TimeSideBySide(
-            rounds, count, kRowsPerSample, [&](Sample& window_sample, Sample& floor_sample) {
-                floor_sample.Time([&] { IntakeFloor(paths); });
-                QtSession session;
-                window_sample.Time([&] { session.Drop(*data); });
-                CheckListed(session, count);
-            });
-        PrintLine(count, window.wall, floor.wall, first_own);
+        PrintLine(count,
+                  PerRow(plan, count,
+                         [&](double& window, double& floor) {
+                             floor += Seconds([&] { IntakeFloor(photos, paths); });
+                             QtSession session;
+                             window += Seconds([&] { session.Drop(*data); });
+                             CheckListed(session, photos, count);
+                         }),
+                  first_own);
     }
 }
 
-void BenchClear(const PhotoFolder& folder, int rounds) {
-    PrintHeader("\"清除隐私\": both passes over every row, the title after every row", rounds);
+void BenchClear(const PhotoCorpus& photos, const Plan& plan) {
+    PrintHeader("\"清除隐私\": both passes over every row, the title after every row", plan);
     double first_own = 0;
-    for (const int count : kSizes) {
-        const std::vector<std::string> paths = folder.First(count);
+    for (const int count : plan.sizes) {
+        const std::vector<std::string> paths = photos.First(count);
         const std::unique_ptr<QMimeData> data = DropData(paths);
-        const auto [window, floor] = TimeSideBySide(
-            rounds, count, kRowsPerSample, [&](Sample& window_sample, Sample& floor_sample) {
-                folder.Restore(count);
-                floor_sample.Time([&] { ClearFloor(paths); });
-                folder.Restore(count);
-                QtSession session;
-                session.Drop(*data);
-                CheckListed(session, count);
-                window_sample.Time([&] { session.RemoveExif(); });
-                if (session.Form().FoundCount != 0) {
-                    Fail("clearing " + std::to_string(count) + " photos came out wrong");
-                }
-            });
-        PrintLine(count, window.wall, floor.wall, first_own);
+        PrintLine(count,
+                  PerRow(plan, count,
+                         [&](double& window, double& floor) {
+                             photos.Restore(count);
+                             floor += Seconds([&] { ClearFloor(paths); });
+                             photos.CheckStripped(count);
+                             photos.Restore(count);
+                             QtSession session;
+                             session.Drop(*data);
+                             CheckListed(session, photos, count);
+                             window += Seconds([&] { session.RemoveExif(); });
+                             CheckCleared(session, photos, count);
+                         }),
+                  first_own);
     }
-    folder.Restore(kSizes[std::size(kSizes) - 1]);
+    photos.Restore();
 }
 
 // The same comparisons without the window: the rows' names sorted with the window logic's
@@ -173,33 +232,34 @@ void SortFloor(std::vector<std::string> names) {
     });
 }
 
-void BenchSort(const PhotoFolder& folder, int rounds) {
-    PrintHeader("Sorting: rows in random order, a click on \"文件名\" (descending)", rounds);
+void BenchSort(const PhotoCorpus& photos, const Plan& plan) {
+    PrintHeader("Sorting: rows in random order, a click on \"文件名\" (descending)", plan);
     std::mt19937 random(20261213);
     double first_own = 0;
-    for (const int count : kSizes) {
-        std::vector<std::string> paths = folder.First(count);
-        const auto [window, floor] = TimeSideBySide(
-            rounds, count, kRowsPerSample, [&](Sample& window_sample, Sample& floor_sample) {
-                std::shuffle(paths.begin(), paths.end(), random);
-                std::vector<std::string> names;
-                for (const std::string& path : paths) {
-                    names.push_back(path.substr(path.rfind('/') + 1));
-                }
-                floor_sample.Time([&] { SortFloor(names); });
-                QtSession session;
-                session.Drop(*DropData(paths));
-                CheckListed(session, count);
-                SortAscending = false;  // one direction for the whole process: descending now
-                window_sample.Time([&] { session.ClickColumn(0); });
-                const QTreeWidget& list = session.List();
-                for (int i = 1; i < count; ++i) {
-                    if (list.topLevelItem(i - 1)->text(0) < list.topLevelItem(i)->text(0)) {
-                        Fail("the rows are not in descending order of name");
-                    }
-                }
-            });
-        PrintLine(count, window.wall, floor.wall, first_own);
+    for (const int count : plan.sizes) {
+        std::vector<std::string> paths = photos.First(count);
+        PrintLine(
+            count,
+            PerRow(plan, count,
+                   [&](double& window, double& floor) {
+                       std::shuffle(paths.begin(), paths.end(), random);
+                       std::vector<std::string> names;
+                       for (const std::string& path : paths) {
+                           names.push_back(path.substr(path.rfind('/') + 1));
+                       }
+                       floor += Seconds([&] { SortFloor(names); });
+                       QtSession session;
+                       session.Drop(*DropData(paths));
+                       CheckListed(session, photos, count);
+                       SortAscending = false;  // one direction for the process: descending
+                       window += Seconds([&] { session.ClickColumn(0); });
+                       const QTreeWidget& list = session.List();
+                       for (int i = 1; i < count; ++i) {
+                           Check(list.topLevelItem(i - 1)->text(0) >= list.topLevelItem(i)->text(0),
+                                 "the rows are not in descending order of name");
+                       }
+                   }),
+            first_own);
     }
 }
 
@@ -225,29 +285,32 @@ double LongestWithoutEvents(const std::function<void()>& action) {
     return longest;
 }
 
-void BenchWait(const PhotoFolder& folder) {
+void BenchWait(const PhotoCorpus& photos, const Plan& plan) {
     std::printf("\nLongest time without reading events (a timer due every 5 ms), ms\n");
     std::printf("  %8s %12s %12s\n", "rows", "one drop", "清除隐私");
-    for (const int count : kSizes) {
-        folder.Restore(count);
-        const std::unique_ptr<QMimeData> data = DropData(folder.First(count));
+    for (const int count : plan.sizes) {
+        photos.Restore(count);
+        const std::unique_ptr<QMimeData> data = DropData(photos.First(count));
         QtSession session;
         const double intake = LongestWithoutEvents([&] { session.Drop(*data); });
-        CheckListed(session, count);
+        CheckListed(session, photos, count);
         const double clearing = LongestWithoutEvents([&] { session.RemoveExif(); });
-        if (session.Form().FoundCount != 0) {
-            Fail("clearing " + std::to_string(count) + " photos came out wrong");
-        }
+        CheckCleared(session, photos, count);
         std::printf("  %8d %12.1f %12.1f\n", count, intake, clearing);
     }
-    folder.Restore(kSizes[std::size(kSizes) - 1]);
+    photos.Restore();
 }
 
 int Main(int argc, char** argv) {
     Options options;
     options.rounds = 5;
-    if (!ReadOptions(argc, argv, "bench_qt [--dir PARENT] [--rounds N]", options)) {
+    if (!ReadOptions(argc, argv, "bench_qt [--dir FOLDER] [--rows N]... [--rounds N] [--quick]",
+                     options)) {
         return 2;
+    }
+    Plan plan{options.rows, options.rounds, options.quick ? 0 : 20000};
+    if (plan.sizes.empty()) {
+        plan.sizes = options.quick ? std::vector<int>{100, 200} : std::vector<int>{1000, 10000};
     }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -255,19 +318,21 @@ int Main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     const auto start = Clock::now();
-    const PhotoFolder folder(options.dir, kSizes[std::size(kSizes) - 1], kPhotoSize);
-    std::printf("%zu photos of %zu bytes, half with Exif, in %s (%s); Qt platform %s\n",
-                folder.Photos().size(), kPhotoSize, folder.Path().c_str(),
-                FileSystemName(folder.Path()).c_str(),
+    const PhotoCorpus photos(options.dirs.empty() ? "" : options.dirs.front(),
+                             *std::max_element(plan.sizes.begin(), plan.sizes.end()), kPhotoSize,
+                             kExifPayload, PhotoCorpus::Mix::EveryOtherExif);
+    std::printf("%d photos of %zu bytes, half with Exif, in %s (%s); Qt platform %s\n",
+                photos.Count(), kPhotoSize, photos.Folder().c_str(),
+                FileSystemName(photos.Folder()).c_str(),
                 QGuiApplication::platformName().toUtf8().constData());
     std::printf(
         "window: TForm1 on the Qt front end, events settled after each action; floor: the "
         "engine's own calls\n(FileExists and ProcessExif), or the sort of the names alone, "
         "without the window\n");
-    BenchIntake(folder, options.rounds);
-    BenchClear(folder, options.rounds);
-    BenchSort(folder, options.rounds);
-    BenchWait(folder);
+    BenchIntake(photos, plan);
+    BenchClear(photos, plan);
+    BenchSort(photos, plan);
+    BenchWait(photos, plan);
     std::printf("\nThis run: %.1f s\n", SecondsSince(start));
     return 0;
 }

@@ -1,16 +1,20 @@
-// The Windows front end under load: photos (with Chinese names) dropped on the real list view in
-// batches of 1,000, one privacy clearing over all of them and a sort by file name, through the
-// program's own window logic and real window messages. Prints time per row; a list that grows
-// must not make rows dearer. A drop of 1,000 photos and the clearing are set beside floors that
-// do the same work straight against Win32 in UTF-16, and the conversions between the program's
-// UTF-8 and the system's UTF-16 that one dropped row makes are timed alone. Last, one drop of
-// every photo and one clearing run while another thread sends the window a message every 20 ms:
-// the longest wait for an answer is how long the window went without reading its messages.
-// Run it under Wine: scripts/wine-run build/windows/bench/win/bench_win.exe
+// The Windows program's window under Wine (TForm1 on the Win32 front end, the real list view,
+// real window messages), with photos named 照片000000.jpg on: intake by one drop of every photo on
+// the empty list, and 清除隐私 over all of them, in time per row at 1,000 and 10,000 photos,
+// each beside a floor that does the same work straight against Win32 in UTF-16; meanwhile a
+// second thread sends the window WM_NULL every 20 ms, and the longest wait for an answer is how
+// long the window went without reading its messages. Also what the conversions between the
+// program's UTF-8 and the system's UTF-16 cost one dropped row, and a sort by file name. With
+// --dialog, selecting every photo of a folder at once in the open dialog, with the picture pane
+// and without it. Prints figures; it stops with an error when a result is wrong.
 //
-// bench_win [ROWS...]   (default 1000 10000)
-// bench_win --dialog FOLDER   the open dialog selecting every photo of FOLDER at once, with and
-//                             without its picture pane (bench/win/make-camera-photos.sh)
+// bench_win [--dir FOLDER] [--rows N]... [--rounds N] [--quick] [--dialog FOLDER]
+//   --dir     where the temporary photos go (default: the temporary folder)
+//   --rows    a list size (repeatable; default 1000 and 10000)
+//   --rounds  samples per figure (default 3); each figure is the median, each wait the longest
+//   --quick   200 rows and one round: the result checks run
+//   --dialog  the open dialog over the photos of FOLDER (bench/win/make-camera-photos.sh)
+// Run it with scripts/wine-run, pinned as docs/windows.md describes.
 
 #include <windows.h>
 
@@ -19,21 +23,23 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "answer_gap.h"
+#include "bench_clock.h"
+#include "bench_options.h"
 #include "dialog_bench.h"
 #include "engine/engine.h"
-#include "engine/file_exists.h"
 #include "engine/wide_path.h"
 #include "form/UnitMain.h"
 #include "form/error_box.h"
-#include "photo_files.h"
+#include "photo_corpus.h"
+#include "statistics.h"
 #include "ui/win/wide_text.h"
 #include "ui/win/win32_button.h"
 #include "ui/win/win32_form.h"
@@ -44,34 +50,8 @@
 namespace velmora::bench {
 namespace {
 
-constexpr int kBatch = 1000;
-
-double Seconds(const std::function<void()>& run) {
-    LARGE_INTEGER frequency{};
-    LARGE_INTEGER start{};
-    LARGE_INTEGER end{};
-    ::QueryPerformanceFrequency(&frequency);
-    ::QueryPerformanceCounter(&start);
-    run();
-    ::QueryPerformanceCounter(&end);
-    return static_cast<double>(end.QuadPart - start.QuadPart) /
-           static_cast<double>(frequency.QuadPart);
-}
-
-void Check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "bench_win: wrong result: %s\n", what);
-        std::exit(1);
-    }
-}
-
-constexpr int kRounds = 3;
-constexpr int kIntakeRounds = 5;
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+constexpr std::size_t kPhotoSize = 200;
+constexpr std::size_t kExifPayload = 64;
 
 // What 清除隐私 must do at the least, written straight against Win32: strip every photo that
 // exists, examine each again, write its status into the list view and set the title when its
@@ -128,7 +108,7 @@ bool ProbeExif(const std::wstring& path) {
     HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     Check(file != INVALID_HANDLE_VALUE && ::GetFileType(file) == FILE_TYPE_DISK,
-          "the floor opens every photo");
+          "the floor cannot open a photo");
     unsigned char head[10] = {};
     DWORD got = 0;
     ::ReadFile(file, head, sizeof head, &got, nullptr);
@@ -200,7 +180,8 @@ double ConversionsPerRow(const std::vector<std::string>& paths) {
     }
     constexpr int kRepeats = 20;
     volatile std::size_t sink = 0;
-    const double seconds = Seconds([&] {
+    const auto start = Clock::now();
+    {
         for (int repeat = 0; repeat < kRepeats; ++repeat) {
             for (std::size_t i = 0; i < paths.size(); ++i) {
                 const std::string path = ui::win::Narrow(dropped[i]);
@@ -211,16 +192,15 @@ double ConversionsPerRow(const std::vector<std::string>& paths) {
                 sink = sink + made;
             }
         }
-    });
-    return seconds / (kRepeats * static_cast<double>(paths.size()));
+    }
+    return SecondsSince(start) / (kRepeats * static_cast<double>(paths.size()));
 }
 
 class Session {
   public:
     Session() : platform_(::GetModuleHandleW(nullptr)) {
-        platform_.App().SetOnException([this](const std::exception& error) {
-            std::fprintf(stderr, "bench_win: error: %s\n", error.what());
-            std::exit(1);
+        platform_.App().SetOnException([](const std::exception& error) {
+            Fail(std::string("an error reached the message loop: ") + error.what());
         });
         form_ = std::make_unique<TForm1>(platform_);
         Form1 = form_.get();
@@ -240,7 +220,7 @@ class Session {
         platform_.Win32App().ProcessMessages();
     }
     void ClickHeader(int column) {
-        velmora::test::PostHeaderClick(List(), column);
+        driver::PostHeaderClick(List(), column);
         platform_.Win32App().ProcessMessages();
     }
     // Lets the window paint what changed, outside the timed parts.
@@ -252,158 +232,155 @@ class Session {
     std::unique_ptr<TForm1> form_;
 };
 
-HGLOBAL MakeDrop(const std::vector<std::string>& names, std::size_t first, std::size_t count) {
-    return velmora::test::MakeDrop(
-        std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(first),
-                                 names.begin() + static_cast<std::ptrdiff_t>(first + count)));
+std::wstring Caption(HWND list, int row) {
+    wchar_t text[MAX_PATH] = {};
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.pszText = text;
+    item.cchTextMax = MAX_PATH;
+    ::SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                   reinterpret_cast<LPARAM>(&item));
+    return text;
 }
 
-// A drop of the first 1,000 photos on the empty list through the program, and the floor's, in
-// alternating runs; then the conversions of such a row alone.
-void CompareIntake(Session& session, const PhotoFiles& photos) {
-    const int count = std::min<int>(kBatch, static_cast<int>(photos.Paths().size()));
-    const int with_exif = (count + 1) / 2;
-    std::vector<double> program;
+// Whether the list's names stand in one order, up or down.
+bool SortedByName(HWND list) {
+    std::vector<std::wstring> names;
+    for (int row = 0; row < ListView_GetItemCount(list); ++row) {
+        names.push_back(Caption(list, row));
+    }
+    return std::is_sorted(names.begin(), names.end()) ||
+           std::is_sorted(names.rbegin(), names.rend());
+}
+
+// The figures of one list size: time per row of the window and its floor, and the longest wait
+// for an answer while the window worked.
+struct Work {
+    std::vector<double> window;
     std::vector<double> floor;
-    for (int round = 0; round < kIntakeRounds; ++round) {
+    double longest_wait_ms = 0;
+
+    void Print(int rows) const {
+        const double window_row = Median(window) / rows;
+        const double floor_row = Median(floor) / rows;
+        std::printf("  %8d %12.1f %12.1f %12.2fx %12.1f\n", rows, window_row * 1e6, floor_row * 1e6,
+                    window_row / floor_row, longest_wait_ms);
+    }
+};
+
+void PrintHeader(const char* title, int rounds) {
+    std::printf("\n%s, median of %d rounds\n", title, rounds);
+    std::printf("  %8s %12s %12s %13s %12s\n", "rows", "window us", "floor us", "window/floor",
+                "longest ms");
+}
+
+// rounds times over the first count photos: the floor's intake on the empty list; the window's
+// intake by one drop; 清除隐私 through the window; and, the photos put back, the floor's
+// clearing over the same rows. The window's work runs while a second thread sends it messages.
+void Measure(Session& session, const PhotoCorpus& photos, int count, int rounds, Work& intake,
+             Work& clearing) {
+    const std::vector<std::string> paths = photos.First(count);
+    const int with_exif = photos.WithExif(count);
+    for (int round = 0; round < rounds; ++round) {
         session.Press("btnClearList");
         session.Settle();
-        HGLOBAL drop = MakeDrop(photos.Paths(), 0, static_cast<std::size_t>(count));
-        program.push_back(Seconds([&] { session.Drop(drop); }));
-        session.Settle();
-        Check(ListView_GetItemCount(session.List()) == count &&
-                  session.Form().FoundCount == with_exif,
-              "the program took in the dropped photos");
-        session.Press("btnClearList");
-        session.Settle();
-        drop = MakeDrop(photos.Paths(), 0, static_cast<std::size_t>(count));
+        photos.Restore(count);
+        HGLOBAL drop = driver::MakeDrop(paths);
         int found = 0;
-        floor.push_back(
+        intake.floor.push_back(
             Seconds([&] { found = FloorIntake(session.List(), static_cast<HDROP>(drop)); }));
         session.Settle();
         Check(ListView_GetItemCount(session.List()) == count && found == with_exif,
-              "the floor took in the dropped photos");
+              "the floor took in the dropped photos wrong");
         ListView_DeleteAllItems(session.List());
-    }
-    session.Press("btnClearList");
-    session.Settle();
-    const double row = Median(program) / count;
-    const double floor_row = Median(floor) / count;
-    const double conversions = ConversionsPerRow(
-        std::vector<std::string>(photos.Paths().begin(), photos.Paths().begin() + count));
-    std::printf("  drop of %d on the empty list  %10.1f us/row   floor %8.1f us/row   %5.2fx\n",
-                count, row * 1e6, floor_row * 1e6, row / floor_row);
-    std::printf("  of it UTF-8/UTF-16 conversions %9.2f us/row   %5.2f%% of the row\n",
-                conversions * 1e6, 100 * conversions / row);
-}
 
-void Run(int rows) {
-    PhotoFiles photos(rows);
-    Session session;
-    std::printf("\n%d photos (%d with Exif)\n", rows, photos.WithExif());
-    CompareIntake(session, photos);
-    std::printf("  drop, batch of %d      us/row\n", kBatch);
-    for (int first = 0; first < rows; first += kBatch) {
-        const int count = std::min(kBatch, rows - first);
-        HGLOBAL drop = MakeDrop(photos.Paths(), static_cast<std::size_t>(first),
-                                static_cast<std::size_t>(count));
-        const double seconds = Seconds([&] { session.Drop(drop); });
+        drop = driver::MakeDrop(paths);
+        driver::AnswerGap intake_gap(session.Window());
+        intake.window.push_back(Seconds([&] { session.Drop(drop); }));
+        intake.longest_wait_ms = std::max(intake.longest_wait_ms, intake_gap.Stop());
         session.Settle();
-        // Ten lines at most: every batch of a short list, every tenth of a long one.
-        const int every = std::max(1, rows / kBatch / 10);
-        if ((first / kBatch) % every == 0 || first + count == rows) {
-            std::printf("  rows %6d..%6d   %10.1f\n", first + 1, first + count,
-                        seconds * 1e6 / count);
-        }
-    }
-    Check(ListView_GetItemCount(session.List()) == rows, "every photo listed");
-    Check(session.Form().FoundCount == photos.WithExif(), "photos with Exif counted");
+        Check(ListView_GetItemCount(session.List()) == count &&
+                  session.Form().FoundCount == with_exif,
+              "the window took in the dropped photos wrong");
 
-    // Clearing through the window logic, and the least a Win32 program does for the same
-    // result, in alternating runs over the same photos restored each time.
-    std::vector<double> program;
-    std::vector<double> floor;
-    for (int round = 0; round < kRounds; ++round) {
-        photos.Restore();
-        program.push_back(Seconds([&] { session.Press("btnRemoveExif"); }));
+        driver::AnswerGap clearing_gap(session.Window());
+        clearing.window.push_back(Seconds([&] { session.Press("btnRemoveExif"); }));
+        clearing.longest_wait_ms = std::max(clearing.longest_wait_ms, clearing_gap.Stop());
         session.Settle();
-        Check(session.Form().FoundCount == 0, "no Exif left after clearing");
-        photos.Restore();
-        floor.push_back(Seconds([&] {
-            Check(FloorClearing(session.Window(), session.List(), photos.Paths()) == 0,
-                  "no Exif left after the floor's clearing");
+        Check(session.Form().FoundCount == 0, "清除隐私 left photos counted with Exif");
+        photos.CheckStripped(count);
+
+        photos.Restore(count);
+        clearing.floor.push_back(Seconds([&] {
+            Check(FloorClearing(session.Window(), session.List(), paths) == 0,
+                  "the floor's clearing left Exif");
         }));
         session.Settle();
+        photos.CheckStripped(count);
     }
-    const double clearing = Median(program);
-    const double clearing_floor = Median(floor);
-    const double sorting = Seconds([&] { session.ClickHeader(0); });
-    session.Settle();
-    std::printf(
-        "  clear privacy (both passes)   %10.1f us/row   %8.2f s   floor %8.1f us/row   "
-        "%5.2fx\n",
-        clearing * 1e6 / rows, clearing, clearing_floor * 1e6 / rows, clearing / clearing_floor);
-    std::printf("  sort by file name             %10.1f us/row   %8.2f s\n", sorting * 1e6 / rows,
-                sorting);
+}
 
-    // What the rows cost beside the window: the engine's probe of each photo, and the caption
-    // that the clearing rewrites after every row.
-    const double probing = Seconds([&] {
-        for (const std::string& path : photos.Paths()) {
-            ProcessExif(path, "");
-        }
-    });
-    const double captions = Seconds([&] {
-        for (int i = 0; i < rows; ++i) {
-            session.Form().UpdateTitle();
-        }
-    });
-    std::printf("  for scale: engine probe alone %10.1f us/row,  title rebuilt %7.1f us\n",
-                probing * 1e6 / rows, captions * 1e6 / rows);
+void Run(const Options& options) {
+    const int largest = *std::max_element(options.rows.begin(), options.rows.end());
+    const PhotoCorpus photos(options.dirs.empty() ? "" : options.dirs.front(), largest, kPhotoSize,
+                             kExifPayload, PhotoCorpus::Mix::EveryOtherExif);
+    std::printf(
+        "bench_win: TForm1 on the Win32 front end, %d photos of %zu bytes in %s, half "
+        "with Exif\nfloor: the same work straight against Win32 in UTF-16; longest: the "
+        "longest wait for an answer\nto WM_NULL sent every 20 ms while the window "
+        "worked\n",
+        photos.Count(), kPhotoSize, photos.Folder().c_str());
+    Session session;
+    std::vector<Work> intake(options.rows.size());
+    std::vector<Work> clearing(options.rows.size());
+    std::vector<double> sorting;
+    for (std::size_t i = 0; i < options.rows.size(); ++i) {
+        Measure(session, photos, options.rows[i], options.rounds, intake[i], clearing[i]);
+        sorting.push_back(Seconds([&] { session.ClickHeader(0); }) / options.rows[i]);
+        session.Settle();
+        Check(SortedByName(session.List()), "a click on the name column left the rows unsorted");
+    }
+    PrintHeader("Intake: one drop of every photo on the empty list, per row", options.rounds);
+    for (std::size_t i = 0; i < options.rows.size(); ++i) {
+        intake[i].Print(options.rows[i]);
+    }
+    const int first = options.rows.front();
+    const double conversions = ConversionsPerRow(photos.First(first));
+    std::printf("  of a row at %d: UTF-8/UTF-16 conversions %.2f us, %.2f%% of the row\n", first,
+                conversions * 1e6, 100 * conversions * first / Median(intake.front().window));
+    PrintHeader("清除隐私 over every row (both passes), per row", options.rounds);
+    for (std::size_t i = 0; i < options.rows.size(); ++i) {
+        clearing[i].Print(options.rows[i]);
+    }
+    std::printf("\nSorting by file name, one click\n");
+    for (std::size_t i = 0; i < options.rows.size(); ++i) {
+        std::printf("  %8d %12.1f us per row\n", options.rows[i], sorting[i] * 1e6);
+    }
+}
 
-    // The longest the window leaves a message unanswered while it works.
-    session.Press("btnClearList");
-    session.Settle();
-    photos.Restore();
-    HGLOBAL drop = MakeDrop(photos.Paths(), 0, static_cast<std::size_t>(rows));
-    velmora::test::AnswerGap intake_gap(session.Window());
-    const double intake = Seconds([&] { session.Drop(drop); });
-    const double intake_wait = intake_gap.Stop();
-    session.Settle();
-    Check(ListView_GetItemCount(session.List()) == rows, "every photo listed by one drop");
-    velmora::test::AnswerGap clearing_gap(session.Window());
-    const double cleared = Seconds([&] { session.Press("btnRemoveExif"); });
-    const double clearing_wait = clearing_gap.Stop();
-    session.Settle();
-    Check(session.Form().FoundCount == 0, "no Exif left after clearing");
-    std::printf(
-        "  one drop of all %6d        %10.1f us/row   %8.2f s   longest wait for an answer "
-        "%7.1f ms\n",
-        rows, intake * 1e6 / rows, intake, intake_wait);
-    std::printf(
-        "  clear privacy, the same       %10.1f us/row   %8.2f s   longest wait for an answer "
-        "%7.1f ms\n",
-        cleared * 1e6 / rows, cleared, clearing_wait);
+int Main(int argc, char** argv) {
+    Options options;
+    options.rounds = 3;
+    if (!ReadOptions(argc, argv,
+                     "bench_win [--dir FOLDER] [--rows N]... [--rounds N] [--quick] "
+                     "[--dialog FOLDER]",
+                     options)) {
+        return 2;
+    }
+    if (!options.dialog.empty()) {
+        RunDialogBench(options.dialog, options.rounds);
+        return 0;
+    }
+    if (options.rows.empty()) {
+        options.rows = options.quick ? std::vector<int>{200} : std::vector<int>{1000, 10000};
+    }
+    Run(options);
+    return 0;
 }
 
 }  // namespace
 }  // namespace velmora::bench
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--dialog") == 0) {
-        velmora::bench::RunDialogBench(argv[2]);
-        return 0;
-    }
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) {
-        sizes.push_back(std::atoi(argv[i]));
-    }
-    if (sizes.empty()) {
-        sizes = {1000, 10000};
-    }
-    std::printf("bench_win: the real list view through TForm1, times per row\n");
-    for (int rows : sizes) {
-        velmora::bench::Run(rows);
-    }
-    return 0;
+    return velmora::bench::Main(argc, argv);
 }

@@ -6,15 +6,15 @@
 #include <commdlg.h>
 #include <dlgs.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "bench_options.h"
 #include "form/form1_layout.h"
+#include "statistics.h"
 #include "ui/win/open_dialog_strings.h"
 #include "ui/win/preview_template.h"
 #include "ui/win/wide_text.h"
@@ -26,7 +26,6 @@ namespace velmora::bench {
 
 namespace {
 
-constexpr int kRounds = 5;
 constexpr int kFileNameCombo = 0x47C;
 constexpr DWORD kPatienceMs = 120000;
 
@@ -36,11 +35,6 @@ double Now() {
     ::QueryPerformanceFrequency(&frequency);
     ::QueryPerformanceCounter(&counter);
     return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void Fail(const char* what) {
-    std::fprintf(stderr, "bench_win: %s\n", what);
-    std::exit(1);
 }
 
 int CountPhotos(const std::string& folder) {
@@ -199,18 +193,11 @@ void PlainDialog(HWND owner, const ui::OpenDialogLayout& layout) {
     ::GetOpenFileNameW(&dialog);
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
-void RunDialogBench(const std::string& folder) {
+void RunDialogBench(const std::string& folder, int rounds) {
     const int photos = CountPhotos(folder);
-    if (photos == 0) {
-        Fail("no .jpg files in the folder");
-    }
+    Check(photos > 0, "no .jpg files in " + folder);
     ui::win::Win32Platform platform(::GetModuleHandleW(nullptr));
     const ui::FormLayout layout = Form1Layout();
     std::unique_ptr<ui::Form> form = platform.App().CreateForm(layout);
@@ -222,7 +209,7 @@ void RunDialogBench(const std::string& folder) {
     std::printf("\nopen dialog: selecting all of %d photos in %s\n", photos, folder.c_str());
     std::vector<double> program;
     std::vector<double> floor;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         {
             DialogUser user(folder, photos);
             with_pane.Execute();
@@ -233,9 +220,8 @@ void RunDialogBench(const std::string& folder) {
             PlainDialog(owner, layout.open_dialogs.at(0));
             floor.push_back(user.Seconds());
         }
-        if (program.back() < 0 || floor.back() < 0) {
-            Fail("the dialog did not list or preview the photos in time");
-        }
+        Check(program.back() >= 0 && floor.back() >= 0,
+              "the dialog did not list or preview the photos in time");
         std::printf("  round %d: with the picture pane %7.2f s, without %7.2f s\n", round + 1,
                     program.back(), floor.back());
     }

@@ -7,9 +7,15 @@
 #include <thread>
 #include <vector>
 
+#include "answer_gap.h"
 #include "window_messages.h"
 
 namespace velmora::test {
+
+// The message drivers, shared with the benchmark.
+using driver::AnswerGap;
+using driver::MakeDrop;
+using driver::PostHeaderClick;
 
 // The visible dialog (class #32770) of this process that appears within timeout_ms, or
 // nullptr. Message boxes and the open dialog are such dialogs.

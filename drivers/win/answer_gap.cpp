@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace velmora::test {
+namespace velmora::driver {
 
 AnswerGap::AnswerGap(HWND window, DWORD interval_ms)
     : thread_([this, window, interval_ms] { Run(window, interval_ms); }) {}
@@ -49,4 +49,4 @@ void AnswerGap::Send(HWND window, DWORD interval_ms) {
     }
 }
 
-}  // namespace velmora::test
+}  // namespace velmora::driver

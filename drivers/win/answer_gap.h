@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-namespace velmora::test {
+namespace velmora::driver {
 
 // Measures from a second thread how long a window leaves its messages unanswered: from the
 // moment it is made it sends the window WM_NULL every interval_ms and keeps the longest time a
@@ -34,4 +34,4 @@ class AnswerGap {
     std::thread thread_;
 };
 
-}  // namespace velmora::test
+}  // namespace velmora::driver

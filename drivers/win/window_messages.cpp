@@ -8,7 +8,7 @@
 #include "ui/win/drop_block.h"
 #include "ui/win/wide_text.h"
 
-namespace velmora::test {
+namespace velmora::driver {
 
 HGLOBAL MakeDrop(const std::vector<std::string>& names) {
     std::vector<std::wstring> wide;
@@ -27,4 +27,4 @@ void PostHeaderClick(HWND list, int column) {
     ::PostMessageW(header, WM_LBUTTONUP, 0, at);
 }
 
-}  // namespace velmora::test
+}  // namespace velmora::driver

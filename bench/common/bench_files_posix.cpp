@@ -1,15 +1,16 @@
-#include "bench_files.h"
-
+#include <fcntl.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cstdio>
 
+#include "bench_files.h"
+
 namespace velmora::bench {
 
-std::string FileSystemName(const std::string& path) {
+std::string FileSystemName(const std::string& folder) {
     struct statfs fs {};
-    if (::statfs(path.c_str(), &fs) != 0) {
+    if (::statfs(folder.c_str(), &fs) != 0) {
         return "?";
     }
     switch (static_cast<unsigned long>(fs.f_type)) {
@@ -31,17 +32,12 @@ std::string FileSystemName(const std::string& path) {
     }
 }
 
-bool WriteAllAt(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (put <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(put);
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
     }
-    return true;
 }
 
 }  // namespace velmora::bench
