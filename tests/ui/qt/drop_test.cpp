@@ -1,6 +1,7 @@
 // Files dropped from a file manager, delivered as Qt delivers them, through the application's
 // event filter that plays the message hook.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <QTreeWidget>
@@ -126,20 +127,40 @@ TEST(QtCommandLine, PathsAreTakenInAsADrop) {
     std::string title;
     ui::qt::QtPlatform platform;
     platform.QtApp().SetCommandLine({dir / "b.jpg", "notes.txt", dir / "missing.jpg", "a.JPG"});
-    QTimer::singleShot(100, [&] {
-        QWidget* window = QApplication::activeWindow() != nullptr
-                              ? QApplication::activeWindow()
-                              : QApplication::topLevelWidgets().value(0);
-        auto* list = window != nullptr ? window->findChild<QTreeWidget*>() : nullptr;
-        for (int row = 0; list != nullptr && row < list->topLevelItemCount(); ++row) {
-            captions.push_back(list->topLevelItem(row)->text(0).toStdString());
-            folders.push_back(list->topLevelItem(row)->text(2).toStdString());
+    // The paths arrive through the queue once the window shows, which a loaded machine can delay
+    // well past any fixed wait: look until two rows are there (or ten seconds have gone), then
+    // let a few more events through, so that a wrong third row would show too.
+    const auto window = [] {
+        return QApplication::activeWindow() != nullptr ? QApplication::activeWindow()
+                                                       : QApplication::topLevelWidgets().value(0);
+    };
+    const auto rows = [&window] {
+        QWidget* shown = window();
+        auto* list = shown != nullptr ? shown->findChild<QTreeWidget*>() : nullptr;
+        return list != nullptr ? list->topLevelItemCount() : 0;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (rows() < 2 && waited.elapsed() < 10000) {
+            return;
         }
-        title = window != nullptr ? window->windowTitle().toStdString() : "";
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            top->close();
-        }
+        poll.stop();
+        QTimer::singleShot(50, [&] {
+            QWidget* shown = window();
+            auto* list = shown != nullptr ? shown->findChild<QTreeWidget*>() : nullptr;
+            for (int row = 0; list != nullptr && row < list->topLevelItemCount(); ++row) {
+                captions.push_back(list->topLevelItem(row)->text(0).toStdString());
+                folders.push_back(list->topLevelItem(row)->text(2).toStdString());
+            }
+            title = shown != nullptr ? shown->windowTitle().toStdString() : "";
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                top->close();
+            }
+        });
     });
+    poll.start(10);
     RunVelmora(platform);
     ASSERT_EQ(::chdir(was.data()), 0);
 
