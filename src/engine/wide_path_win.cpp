@@ -1,5 +1,6 @@
 #include <windows.h>
 
+#include "engine/utf8.h"
 #include "wide_path.h"
 
 namespace velmora {
@@ -10,36 +11,19 @@ namespace {
 // MAX_PATH less room for an 8.3 name) and then files need the prefix.
 constexpr std::size_t kLongPath = MAX_PATH - 12;
 
-std::wstring Utf16(const std::string& text) {
+bool StartsWith(const std::wstring& text, const wchar_t* start) {
+    return text.rfind(start, 0) == 0;
+}
+
+}  // namespace
+
+std::wstring WideText(const std::string& text) {
     std::wstring wide;
     wide.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        std::size_t length = 1;
-        char32_t c = lead;
-        char32_t smallest = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            c = lead & 0x1F;
-            smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            c = lead & 0x0F;
-            smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            c = lead & 0x07;
-            smallest = 0x10000;
-        } else if (lead >= 0x80) {
-            length = 0;
-        }
-        bool whole = length != 0 && text.size() - pos >= length;
-        for (std::size_t i = 1; whole && i < length; ++i) {
-            const auto byte = static_cast<unsigned char>(text[pos + i]);
-            whole = (byte & 0xC0) == 0x80;
-            c = c << 6 | (byte & 0x3F);
-        }
-        if (!whole || c < smallest || c > 0x10FFFF) {
+        char32_t c = 0;
+        const std::size_t length = DecodeUtf8(text, pos, c);
+        if (length == 0) {
             wide += wchar_t{0xFFFD};  // a byte that starts no character
             ++pos;
             continue;
@@ -55,14 +39,8 @@ std::wstring Utf16(const std::string& text) {
     return wide;
 }
 
-bool StartsWith(const std::wstring& text, const wchar_t* start) {
-    return text.rfind(start, 0) == 0;
-}
-
-}  // namespace
-
 std::wstring WidePath(const std::string& path) {
-    std::wstring wide = Utf16(path);
+    std::wstring wide = WideText(path);
     if (wide.size() < kLongPath || StartsWith(wide, L"\\\\?\\")) {
         return wide;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/utf8.h"
 #include "form/cp936.h"
 
 namespace {
@@ -19,41 +20,6 @@ std::int32_t Folded(unsigned byte) {
 
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
-}
-
-// The character that starts at text[pos], decoded from UTF-8 where a surrogate may stand on its
-// own (as a Windows name that holds one is carried); its length in bytes, or 0 when the byte
-// there starts no character.
-std::size_t Decode(const std::string& text, std::size_t pos, char32_t& character) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    char32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        character = lead & 0x1F;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        character = lead & 0x0F;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        character = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (text.size() - pos < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(byte)) {
-            return 0;
-        }
-        character = character << 6 | (byte & 0x3F);
-    }
-    return character >= smallest && character <= 0x10FFFF ? length : 0;
 }
 
 // Reads a text's units one at a time, from a character's start.
@@ -76,7 +42,7 @@ class Units {
             return Folded(lead);
         }
         char32_t character = 0;
-        const std::size_t length = Decode(text_, pos_, character);
+        const std::size_t length = velmora::DecodeUtf8(text_, pos_, character);
         if (length == 0) {
             ++pos_;
             return kStrayBytes + lead;

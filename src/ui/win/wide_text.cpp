@@ -1,14 +1,10 @@
 #include "ui/win/wide_text.h"
 
+#include "engine/wide_path.h"
+
 namespace ui::win {
 
 namespace {
-
-constexpr wchar_t kReplacement = 0xFFFD;
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -31,51 +27,7 @@ void AppendUtf8(std::string& out, char32_t c) {
 }  // namespace
 
 std::wstring Widen(const std::string& text) {
-    std::wstring wide;
-    wide.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        if (lead < 0x80) {
-            wide += static_cast<wchar_t>(lead);
-            ++pos;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t c = 0;
-        char32_t smallest = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            c = lead & 0x1F;
-            smallest = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            c = lead & 0x0F;
-            smallest = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            c = lead & 0x07;
-            smallest = 0x10000;
-        }
-        bool whole = length != 0 && text.size() - pos >= length;
-        for (std::size_t i = 1; whole && i < length; ++i) {
-            const auto byte = static_cast<unsigned char>(text[pos + i]);
-            whole = IsContinuation(byte);
-            c = c << 6 | (byte & 0x3F);
-        }
-        if (!whole || c < smallest || c > 0x10FFFF) {
-            wide += kReplacement;
-            ++pos;
-            continue;
-        }
-        if (c >= 0x10000) {
-            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            wide += static_cast<wchar_t>(c);
-        }
-        pos += length;
-    }
-    return wide;
+    return velmora::WideText(text);
 }
 
 std::string Narrow(const wchar_t* text, std::size_t length) {
