@@ -43,6 +43,7 @@ ui::FormLayout MakeLayout() {
     url.caption = "猛击" + ShownAddress(velmora::kMakerAddress) + "获取更多软件";
     url.font = {"宋体", 12, kLinkColor, ui::FontStyle::Plain};
     url.hand_cursor = true;
+    url.link_address = velmora::kMakerAddress;
     form.labels = {url};
 
     ui::ListViewLayout list;
@@ -50,6 +51,7 @@ ui::FormLayout MakeLayout() {
     list.bounds = {8, 40, 481, 193};
     list.columns = {{"文件名", 150}, {"隐私数据", 100}, {"所在文件夹", 200}};
     list.hint = "照片列表框，可以把照片直接从文件夹拖到这里";
+    list.accessible_name = "照片列表";
     list.tab_order = 0;
     list.small_images = "ImageListSystem";
     list.multi_select = true;

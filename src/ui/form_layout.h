@@ -32,6 +32,9 @@ struct LabelLayout {
     std::string caption;
     Font font;  // the label's own font
     bool hand_cursor = false;
+    // Where the label leads when it is a link: a screen reader announces it as a link named by
+    // its caption, with this address as its description. Empty for a plain label.
+    std::string link_address;
 };
 
 struct ListColumnLayout {
@@ -45,6 +48,7 @@ struct ListViewLayout {
     Bounds bounds;
     std::vector<ListColumnLayout> columns;
     std::string hint;
+    std::string accessible_name;  // what a screen reader calls the list
     int tab_order = 0;
     std::string small_images;  // name of the image list whose images the rows show
     bool multi_select = false;
