@@ -11,6 +11,8 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# Packages too come from the Windows side: never the Linux GoogleTest or the like.
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The .exe imports system DLLs only. Large-address aware: on 64-bit Windows the program may use
 # 4 GB of address space instead of 2 GB, room for larger photos.

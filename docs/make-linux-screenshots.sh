@@ -2,13 +2,13 @@
 # Takes the Linux program's screenshots in this folder: velmora (the Qt build) on an Xvfb display
 # with a window manager (openbox) for the title bar, used as a person uses it. Three small photos
 # (two with an Exif segment) are picked in the open dialog. Needs the native build, ImageMagick,
-# xdotool, openbox, python3 and qt6ct for the dark theme (`scripts/setup-deps --screenshots`
+# xdotool, openbox, python3 and qt6ct for the dark theme (`scripts/setup-deps screenshots`
 # installs them).
 #
 # docs/make-linux-screenshots.sh [path/to/velmora]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-deps --screenshots
+scripts/setup-deps screenshots
 program=$(realpath "${1:-build/native/src/app/linux/velmora}")
 out=$(pwd)/docs
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8

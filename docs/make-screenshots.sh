@@ -4,12 +4,12 @@
 # then "清除隐私" is pressed. Then, on an English system (en_US.UTF-8, code page 1252), photos
 # named in Korean, with an emoji, in Latin accents and in Chinese are picked in the dialog of a
 # Chinese-named folder. Needs the Windows build, ImageMagick, xdotool and python3
-# (`scripts/setup-deps --screenshots` installs them).
+# (`scripts/setup-deps screenshots` installs them).
 #
 # docs/make-screenshots.sh [path/to/velmora.exe]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-deps --screenshots
+scripts/setup-deps screenshots
 exe=$(realpath "${1:-build/windows/src/app/velmora.exe}")
 out=$(pwd)/docs
 

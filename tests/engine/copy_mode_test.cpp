@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/system_error.h"
+#include "support/data_safety.h"
 #include "support/jpeg_fixture.h"
 #include "support/raises.h"
 #include "support/small_volume.h"
@@ -58,7 +59,7 @@ TEST(CopyMode, DestinationComparisonIsCaseSensitive) {
 TEST(SmallVolume, FailedCopyLeavesTheDestinationAsItWas) {
     SmallVolume volume;
     if (!volume.Unavailable().empty()) {
-        GTEST_SKIP() << volume.Unavailable();
+        VELMORA_SKIP_DATA_SAFETY_TEST(volume.Unavailable());
     }
     TempDir dir;
     const std::string path = dir / "photo.jpg";

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/system_error.h"
+#include "support/data_safety.h"
 #include "support/jpeg_fixture.h"
 #include "support/raises.h"
 #include "support/temp_dir.h"
@@ -159,7 +160,7 @@ TEST(SharedWithNobody, OthersWaitForUsAndTheirOpenEndsNothing) {
 // programs that lock, as before. Run as root in a child process that becomes "nobody".
 TEST(SharedWithNobody, WithoutALeaseAFlockStillCounts) {
     if (::geteuid() != 0) {
-        GTEST_SKIP() << "needs root to act as another user than the photo's owner";
+        VELMORA_SKIP_DATA_SAFETY_TEST("needs root to act as another user than the photo's owner");
     }
     TempDir dir;
     const std::string path = dir / "photo.jpg";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "support/data_safety.h"
 #include "support/jpeg_fixture.h"
 #include "support/raises.h"
 #include "support/read_only_photo.h"
@@ -49,7 +50,8 @@ TEST(OpenErrors, ReadOnlyPhotoFailsEvenTheProbe) {
     TempDir dir;
     ReadOnlyPhoto photo(dir);
     if (photo.Path().empty()) {
-        GTEST_SKIP() << "this machine cannot make a file that root cannot write";
+        VELMORA_SKIP_DATA_SAFETY_TEST(
+            "this machine cannot make a photo that the test cannot write");
     }
     for (const std::string& dest : {std::string(), photo.Path()}) {
         EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(photo.Path(), dest); },

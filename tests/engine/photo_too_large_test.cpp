@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/engine.h"
 #include "engine/photo_too_large.h"
 #include "support/jpeg_fixture.h"
@@ -59,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Cuts, HoldLimitTable,
                                          HoldCase{"CopyAtTheLimit", false, 0, false}),
                          RowName());
 
+#if UINTPTR_MAX == UINT32_MAX
 struct SparseCase {
     const char* name;
     std::int64_t size;
@@ -72,11 +75,8 @@ class SparsePhotoTable : public testing::TestWithParam<SparseCase> {};
 
 // A 32-bit program cannot hold these: a sparse photo with an Exif head is still found, its cuts
 // are refused, and it keeps its size and head. Past 4 GiB the size does not even fit a 32-bit
-// count. A 64-bit program would really hold them.
+// count. A 64-bit program would really hold them, so only a 32-bit one runs this table.
 TEST_P(SparsePhotoTable, RefusedUntouchedByA32BitProgram) {
-    if (sizeof(void*) >= 8) {
-        GTEST_SKIP() << "a 64-bit program can hold the photo";
-    }
     TempDir dir;
     const std::string path = dir / "large.jpg";
     const std::string head = Soi() + ExifSegment(100);
@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SparsePhotoTable,
                                          SparseCase{"FourGiBAndOneMiB",
                                                     (std::int64_t{4} << 30) + (1 << 20)}),
                          RowName());
+#endif
 
 }  // namespace
 }  // namespace velmora::test

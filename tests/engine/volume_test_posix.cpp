@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "support/data_safety.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
 #include "support/scratch_volume.h"
@@ -58,7 +59,7 @@ TEST_P(NearlyFullVolume, CutInPlaceOrRefusedUntouched) {
     const VolumeCase& row = GetParam();
     ScratchVolume volume(row.kind, row.size);
     if (!volume.Unavailable().empty()) {
-        GTEST_SKIP() << volume.Unavailable();
+        VELMORA_SKIP_DATA_SAFETY_TEST(volume.Unavailable());
     }
     const std::string path = volume / "photo.jpg";
     const std::string original = ExifPhoto(200, kPhotoBody);

@@ -6,9 +6,10 @@
 
 namespace velmora::test {
 
-// A photo (ExifPhoto()) in the folder that nobody, not even root, can open for writing: the
-// file system's immutable flag natively, and the same flag set from under Wine. Path() is empty
-// when this machine cannot make one; the flag is taken off again on destruction.
+// A photo (ExifPhoto()) in the folder that the test cannot open for writing: for root, the file
+// system's immutable flag natively, and the same flag set from under Wine; for any other user,
+// no write permission (the read-only attribute under Wine). Path() is empty when this machine
+// cannot make one; the flag is taken off again on destruction.
 class ReadOnlyPhoto {
   public:
     explicit ReadOnlyPhoto(const TempDir& dir);
@@ -20,6 +21,7 @@ class ReadOnlyPhoto {
 
   private:
     std::string path_;
+    bool immutable_ = false;  // natively: the flag was set and must be taken off
 };
 
 }  // namespace velmora::test

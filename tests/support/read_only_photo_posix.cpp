@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "support/jpeg_fixture.h"
@@ -32,11 +33,16 @@ ReadOnlyPhoto::ReadOnlyPhoto(const TempDir& dir) {
     WriteFile(path, ExifPhoto());
     if (SetImmutable(path, true)) {
         path_ = path;
+        immutable_ = true;
+    } else if (::geteuid() != 0 && ::chmod(path.c_str(), 0444) == 0) {
+        // Only root may set the flag, and only root ignores the permission bits: for any
+        // other user a file without write permission is just as read-only.
+        path_ = path;
     }
 }
 
 ReadOnlyPhoto::~ReadOnlyPhoto() {
-    if (!path_.empty()) {
+    if (immutable_) {
         SetImmutable(path_, false);
     }
 }

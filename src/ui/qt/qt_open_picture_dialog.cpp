@@ -1,6 +1,5 @@
 #include "ui/qt/qt_open_picture_dialog.h"
 
-#include <QAbstractFileIconProvider>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFile>
@@ -8,6 +7,8 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QTreeView>
@@ -27,19 +28,25 @@ namespace {
 // Room for this many average characters of a folder in the look-in box.
 constexpr int kLookInCharacters = 48;
 
+// What the file list's type column reads for a photo: the MIME database's own name for JPEG
+// images in the user's language, which is what the dialog's model shows for every .jpg and
+// .jpeg file it lists. (Asking the icon provider about a file that does not exist gets
+// "Unknown", a shorter text.)
+QString JpegTypeText() {
+    const QMimeType jpeg = QMimeDatabase().mimeTypeForName(QStringLiteral("image/jpeg"));
+    return jpeg.comment().isEmpty() ? jpeg.name() : jpeg.comment();
+}
+
 // The widths the file list's columns need for what a photo folder holds: a camera's file
 // name, a size in megabytes, the type and a date, in the user's language.
-void SizeColumns(const QFileDialog& dialog, QTreeView& tree) {
+void SizeColumns(QTreeView& tree) {
     QHeaderView& header = *tree.header();
     const QFontMetrics metrics(tree.font());
     const int padding = 2 * metrics.averageCharWidth();
     const QLocale locale;
-    // The type column reads what the dialog's icon provider calls a JPEG, in the user's language.
-    const QAbstractFileIconProvider* types = dialog.iconProvider();
     const QString samples[] = {
         QStringLiteral("IMG_20261231_235959.jpg"), locale.formattedDataSize(999'900'000),
-        types != nullptr ? types->type(QFileInfo(QStringLiteral("IMG.jpeg")))
-                         : QStringLiteral("jpeg File"),
+        JpegTypeText(),
         locale.toString(QDateTime(QDate(2026, 12, 31), QTime(23, 59)), QLocale::ShortFormat)};
     const int icon = tree.iconSize().isValid() ? tree.iconSize().width() : metrics.height();
     for (int column = 0; column < header.count() && column < 4; ++column) {
@@ -79,7 +86,7 @@ void OpenWideEnough(QFileDialog& dialog) {
     if (tree == nullptr || look_in == nullptr || dialog.layout() == nullptr) {
         return;
     }
-    SizeColumns(dialog, *tree);
+    SizeColumns(*tree);
     const QScreen* screen = dialog.screen();
     const int most = screen != nullptr ? screen->availableGeometry().width() * 9 / 10 : 4096;
     // The list and the look-in box share the dialog's width with fixed parts, so each step

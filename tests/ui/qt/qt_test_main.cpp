@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <memory>
@@ -12,6 +14,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // Qt keeps settings of its own between runs (the file dialog its sizes and last folders):
+    // each run starts from none, as on a machine where the program never ran, so that no
+    // earlier run, test or user changes what a test sees.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     // Listing the tests needs no application (nor its fonts and plug-ins).
     std::unique_ptr<QApplication> application;
     if (!GTEST_FLAG_GET(list_tests)) {

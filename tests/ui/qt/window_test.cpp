@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -23,6 +24,7 @@
 #include "form/form1_layout.h"
 #include "qt_form_fixture.h"
 #include "support/jpeg_fixture.h"
+#include "support/param_name.h"
 #include "support/raises.h"
 #include "ui/qt/name_filters.h"
 #include "ui/qt/picture_preview.h"
@@ -290,6 +292,63 @@ TEST_F(QtFormFixture, DialogOpensWithEverythingInView) {
     Click("btnSelectImages");
     EXPECT_EQ(problems, std::vector<std::string>{});
 }
+
+// The file list's type column reads what the user's language calls a JPEG, whole, on a machine
+// where the dialog has never been opened before.
+struct TypeColumnCase {
+    std::string name;
+    const char* locale;
+    std::string type;  // what the list shows for a .jpg file
+};
+
+void PrintTo(const TypeColumnCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class DialogTypeColumnTable : public QtFormFixture,
+                              public testing::WithParamInterface<TypeColumnCase> {
+  protected:
+    DialogTypeColumnTable() {
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+    }
+    ~DialogTypeColumnTable() override { QLocale::setDefault(saved_); }
+
+  private:
+    QLocale saved_;
+};
+
+TEST_P(DialogTypeColumnTable, ShowsAJpegsTypeWhole) {
+    const std::string folder = dir_ / "photos";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder)));
+    std::ofstream(folder + "/IMG_0001.jpg", std::ios::binary) << ExifJpeg();
+    QString shown;  // what the list shows
+    int width = 0;
+    int wanted = 0;
+    OnNextModal([&](QWidget& widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(&widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(QString::fromStdString(folder));
+        auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        const QAbstractItemModel& model = *tree->model();
+        const auto type = [&] { return model.index(0, 2, tree->rootIndex()).data().toString(); };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return model.rowCount(tree->rootIndex()) == 1 && !type().isEmpty(); }));
+        shown = type();
+        width = tree->header()->sectionSize(2);
+        const QAbstractItemView& view = *tree;
+        wanted = std::max(view.sizeHintForColumn(2), tree->header()->sectionSizeHint(2));
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    Click("btnSelectImages");
+    EXPECT_EQ(shown.toStdString(), GetParam().type);
+    EXPECT_GE(width, wanted) << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DialogTypeColumnTable,
+                         testing::Values(TypeColumnCase{"English", "en_US", "JPEG image"},
+                                         TypeColumnCase{"Chinese", "zh_CN", "JPEG 图像"}),
+                         RowName());
 
 // The picture pane decodes at the size it shows, and only the picture current once the
 // selection has settled.

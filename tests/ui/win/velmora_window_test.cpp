@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,12 +244,11 @@ TEST_F(VelmoraWindow, PathLongerThanMaxPathListedAndCleaned) {
     EXPECT_EQ(ReadFile(path).size(), ExifPhoto().size() - 104);
 }
 
+#if UINTPTR_MAX == UINT32_MAX
 // A 32-bit program cannot hold a photo of 3 GiB (here a sparse file): clearing says so in the
-// error box, naming the photo, and leaves it as it was.
+// error box, naming the photo, and leaves it as it was. A 64-bit one holds it, so only a
+// 32-bit one runs this test.
 TEST_F(VelmoraWindow, PhotoTooLargeToHoldShowsTheErrorBoxAndStaysUntouched) {
-    if (sizeof(void*) >= 8) {
-        GTEST_SKIP() << "a 64-bit program can hold 3 GiB";
-    }
     const std::string path = dir_ / "large.jpg";
     const std::string head = Soi() + ExifSegment(100);
     const std::int64_t size = std::int64_t{3} << 30;
@@ -272,6 +272,7 @@ TEST_F(VelmoraWindow, PhotoTooLargeToHoldShowsTheErrorBoxAndStaysUntouched) {
     photo.Read(&start[0], start.size());
     EXPECT_EQ(start, head);
 }
+#endif
 
 TEST_F(VelmoraWindow, LinkLabelTurnsBlueAndUnderlinedUnderThePointer) {
     HWND label = static_cast<ui::win::Win32Label*>(form_->lblURL)->Handle();
