@@ -55,10 +55,13 @@ void PicturePreview::Decode() {
     if (!size.isValid()) {
         return;
     }
-    // The room under the picture's size, in the stored picture's rows and columns: a photo a
-    // phone stored on its side is fitted as it will stand once turned.
+    // The room under the picture's size, in the screen's pixels (a display scaled to 150% has
+    // half as many again: the picture is decoded for them, so it stays sharp) and in the stored
+    // picture's rows and columns: a photo a phone stored on its side is fitted as it will stand
+    // once turned.
     const bool turned = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90);
-    QSize room = contentsRect().size() - QSize(0, TextLine() + 1);
+    const qreal scale = devicePixelRatioF();
+    QSize room = (QSizeF(contentsRect().size() - QSize(0, TextLine() + 1)) * scale).toSize();
     if (turned) {
         room.transpose();
     }
@@ -73,6 +76,7 @@ void PicturePreview::Decode() {
         return;
     }
     picture_ = QPixmap::fromImage(image);
+    picture_.setDevicePixelRatio(scale);
     const QSize upright = turned ? stored.transposed() : stored;
     size_text_ = QStringLiteral("%1 x %2").arg(upright.width()).arg(upright.height());
 }

@@ -21,7 +21,8 @@ class PicturePreview : public QFrame {
     void Show(const QString& path);
     // How many files have been decoded so far.
     int Decodes() const { return decodes_; }
-    // The picture shown, at the size it is drawn, turned upright; null when none is.
+    // The picture shown, turned upright, in the screen's pixels at the size it is drawn (its
+    // device pixel ratio the screen's); null when none is.
     const QPixmap& Picture() const { return picture_; }
     // The size of the photo, upright: "640 x 480"; empty when no picture is shown.
     const QString& SizeText() const { return size_text_; }

@@ -388,9 +388,13 @@ TEST(PicturePreview, DecodesOnlyWhatItShows) {
     }
     QTest::qWait(50);
     EXPECT_EQ(preview.Decodes(), 1);
+    // In the screen's pixels, which a scaled display (qt_picture_pane_at_200_percent) has more
+    // of: the room under the line that gives the picture's size.
     const QSize shown = preview.Picture().size();
-    // The room under the line that gives the picture's size.
-    const QSize room = preview.contentsRect().size() - QSize(0, preview.fontMetrics().height() + 1);
+    const QSize room =
+        (QSizeF(preview.contentsRect().size() - QSize(0, preview.fontMetrics().height() + 1)) *
+         preview.devicePixelRatioF())
+            .toSize();
     EXPECT_TRUE(shown.width() == room.width() || shown.height() == room.height());
     EXPECT_LE(shown.width(), room.width());
     EXPECT_LE(shown.height(), room.height());
