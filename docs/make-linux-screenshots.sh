@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the Linux program's screenshots in this folder: velmora (the Qt build) on an Xvfb display
 # with a window manager (openbox) for the title bar, used as a person uses it. Three small photos
-# (two with an Exif segment) are picked in the open dialog. Needs the native build, ImageMagick,
+# (two with an Exif segment) are picked in the open dialog. At 100% and at 150% (QT_SCALE_FACTOR,
+# as a desktop set to 150% scales Qt programs), and on a dark theme. Needs the native build, ImageMagick,
 # xdotool, openbox, python3 and qt6ct for the dark theme (`scripts/setup-deps screenshots`
 # installs them).
 #
@@ -24,12 +25,19 @@ clean_up() {
 }
 trap clean_up EXIT
 
-unset DISPLAY
 source scripts/display-env
-velmora_display 1024x600x24
-openbox >/dev/null 2>&1 &
-wm_pid=$!
-sleep 0.5
+# A virtual screen of the given size with openbox on it, in place of the one before. The 150%
+# shots get a screen of half as many pixels again, so that the dialog opens as at 100%.
+screen() {
+    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
+    [ -z "${VELMORA_XVFB_PID:-}" ] || kill "$VELMORA_XVFB_PID" 2>/dev/null || true
+    wm_pid="" VELMORA_XVFB_PID=""
+    unset DISPLAY
+    velmora_display "$1"
+    openbox >/dev/null 2>&1 &
+    wm_pid=$!
+    sleep 0.5
+}
 
 # The same photos as the Windows screenshots, in a folder the dialog opens in (the working one),
 # named 照片 as the dialog and the list show it.
@@ -56,10 +64,12 @@ shoot() {
 }
 
 # Starts the program in the photos' folder, picks the three photos in the open dialog and
-# takes the dialog's screenshot (when named) and the window's.
+# takes the dialog's screenshot (when named) and the window's. VELMORA_SHOT_SCALE is the scale
+# in percent (100 unless set).
 pick_and_shoot() {
-    local dialog_shot=$1 window_shot=$2
-    (cd "$photos" && exec "$program" >/dev/null 2>&1) &
+    local dialog_shot=$1 window_shot=$2 scale=${VELMORA_SHOT_SCALE:-100}
+    (cd "$photos" && QT_SCALE_FACTOR=$(awk "BEGIN { print $scale / 100 }") exec "$program" \
+        >/dev/null 2>&1) &
     program_pid=$!
     main=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
     xdotool windowfocus --sync "$main"
@@ -70,7 +80,7 @@ pick_and_shoot() {
     sleep 1
     place "$dialog"
     # Click the first file, then select all three: the first is previewed.
-    xdotool mousemove $((X + 165)) $((Y + 77)) click 1
+    xdotool mousemove $((X + 165 * scale / 100)) $((Y + 77 * scale / 100)) click 1
     sleep 0.3
     xdotool key ctrl+a
     xdotool mousemove 0 0
@@ -84,6 +94,7 @@ pick_and_shoot() {
     program_pid=""
 }
 
+screen 1024x600x24
 pick_and_shoot velmora-linux-dialog.png velmora-linux-listed.png
 
 # The same window on a dark desktop theme: qt6ct's "darker" colours, as a desktop sets them.
@@ -92,3 +103,6 @@ mkdir -p "$theme/qt6ct"
 printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
     >"$theme/qt6ct/qt6ct.conf"
 XDG_CONFIG_HOME=$theme QT_QPA_PLATFORMTHEME=qt6ct pick_and_shoot "" velmora-linux-dark.png
+
+screen 1536x900x24
+VELMORA_SHOT_SCALE=150 pick_and_shoot velmora-linux-dialog-150.png velmora-linux-listed-150.png

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QLabel>
+#include <QFrame>
+#include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 
@@ -9,7 +11,9 @@ namespace ui::qt {
 // The open dialog's picture pane. It decodes only the JPEG it shows, at the size it shows it
 // (the decoder scales while decoding), and only once the selection has settled: a change of the
 // current file starts a zero-delay timer, so selecting hundreds of files decodes one picture.
-class PicturePreview : public QLabel {
+// Under the picture its size in pixels reads "640 x 480", as on Windows; picture and size are
+// centred in the pane together.
+class PicturePreview : public QFrame {
   public:
     explicit PicturePreview(QWidget* parent);
 
@@ -17,12 +21,26 @@ class PicturePreview : public QLabel {
     void Show(const QString& path);
     // How many files have been decoded so far.
     int Decodes() const { return decodes_; }
+    // The picture shown, turned upright, in the screen's pixels at the size it is drawn (its
+    // device pixel ratio the screen's); null when none is.
+    const QPixmap& Picture() const { return picture_; }
+    // The size of the photo, upright: "640 x 480"; empty when no picture is shown.
+    const QString& SizeText() const { return size_text_; }
+    // Where the picture and its size are drawn in the pane.
+    QRect PictureRect() const;
+    QRect SizeTextRect() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void Decode();
+    int TextLine() const;
 
     QTimer settle_;
     QString pending_;
+    QPixmap picture_;
+    QString size_text_;
     int decodes_ = 0;
 };
 

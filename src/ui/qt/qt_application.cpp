@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "ui/qt/accessible_roles.h"
 #include "ui/qt/qt_drop.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/text.h"
@@ -51,6 +52,7 @@ QtApplication::QtApplication()
           std::fprintf(stderr, "velmora: %s\n", error.what());
       }) {
     QCoreApplication::instance()->installEventFilter(this);
+    InstallAccessibleRoles();
 }
 
 QtApplication::~QtApplication() {

@@ -54,6 +54,7 @@ QtForm::QtForm(const FormLayout& layout, ErrorBoundary& errors, DropTargets& dro
             drop_targets_);
         if (layout.show_hints) {
             view->Widget().setToolTip(ToQString(list.hint));
+            view->Widget().setAccessibleDescription(ToQString(list.hint));
         }
         list_views_[list.name] = std::move(view);
     }
@@ -117,7 +118,20 @@ void QtForm::SetBusy(bool busy) {
         widget_->setCursor(Qt::BusyCursor);
     } else {
         widget_->unsetCursor();
+        if (progress_) {
+            progress_->Clear();
+        }
     }
+}
+
+void QtForm::SetProgress(int done, int total) {
+    if (!main_) {
+        return;
+    }
+    if (!progress_) {
+        progress_ = std::make_unique<LauncherProgress>(QGuiApplication::desktopFileName());
+    }
+    progress_->Show(done, total);
 }
 
 bool QtForm::MayClose() {

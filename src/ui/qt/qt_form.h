@@ -11,6 +11,7 @@
 #include "ui/named_component.h"
 #include "ui/qt/drop_targets.h"
 #include "ui/qt/form_widget.h"
+#include "ui/qt/launcher_progress.h"
 #include "ui/qt/qt_button.h"
 #include "ui/qt/qt_image_list.h"
 #include "ui/qt/qt_label.h"
@@ -47,10 +48,11 @@ class QtForm : public Form {
     void Show() override;
     void Close() override;
     // The busy pointer over the form and its controls; the link label keeps its hand, since it
-    // still opens its page.
+    // still opens its page. The end of the work takes its progress away.
     void SetBusy(bool busy) override;
-    // Qt has no taskbar progress: nothing is shown.
-    void SetProgress(int /*done*/, int /*total*/) override {}
+    // On the program's entry in the desktop's task manager or dock, for the main form only (the
+    // entry stands for the program).
+    void SetProgress(int done, int total) override;
 
     FormWidget& Widget() { return *widget_; }
     QtButton& FindQtButton(const std::string& name) { return Named(buttons_, name); }
@@ -73,6 +75,7 @@ class QtForm : public Form {
     std::map<std::string, std::unique_ptr<QtOpenPictureDialog>> open_dialogs_;
     std::function<void(bool&)> on_close_query_;
     std::function<void()> on_close_;
+    std::unique_ptr<LauncherProgress> progress_;  // made at the first progress shown
 };
 
 }  // namespace ui::qt

@@ -17,8 +17,11 @@ QtLabel::QtLabel(QWidget* parent, const LabelLayout& layout, ErrorBoundary& erro
       MouseLabel(errors),
       font_(layout.font),
       qfont_(ToQFont(layout.font)),
-      text_(ToQString(layout.caption)) {
+      text_(ToQString(layout.caption)),
+      link_(!layout.link_address.empty()) {
     setObjectName(ToQString(layout.name));
+    setAccessibleName(text_);
+    setAccessibleDescription(ToQString(layout.link_address));
     qfont_.setUnderline(false);
     setFont(qfont_);
     if (layout.hand_cursor) {

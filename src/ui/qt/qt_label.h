@@ -21,6 +21,11 @@ class QtLabel : public QWidget, public MouseLabel {
     void SetFontColor(Color color) override;
     void SetFontStyle(FontStyle style) override;
 
+    // Whether the label leads to an address: a screen reader then meets it as a link.
+    bool IsLink() const { return link_; }
+    // What a click on the label does, for a screen reader that presses the link.
+    void Activate() { Click(); }
+
     const Font& CurrentFont() const { return font_; }
     const QString& Text() const { return text_; }
     // The font the caption is drawn with (never underlined: the underline is drawn apart).
@@ -38,6 +43,7 @@ class QtLabel : public QWidget, public MouseLabel {
     Font font_;
     QFont qfont_;
     QString text_;
+    bool link_ = false;
     int baseline_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_list_view.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <exception>
@@ -8,10 +9,31 @@
 #include <string>
 
 #include "ui/list_row.h"
+#include "ui/qt/list_header.h"
 #include "ui/qt/qt_list_item.h"
 #include "ui/qt/text.h"
 
 namespace ui::qt {
+
+namespace {
+
+constexpr int kIconSize = 16;
+
+// Rows as high as the Windows list view makes them: the font's line or the icon, whichever is
+// higher, and one pixel. With Qt's own padding they were two pixels higher, and the list showed
+// a row less.
+class RowHeight : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(option.fontMetrics.height(), option.decorationSize.height()) + 1);
+        return size;
+    }
+};
+
+}  // namespace
 
 QtListView::QtListView(QWidget* parent, const ListViewLayout& layout, const QtImageList& images,
                        ErrorBoundary& errors, DropTargets& drop_targets)
@@ -21,13 +43,16 @@ QtListView::QtListView(QWidget* parent, const ListViewLayout& layout, const QtIm
       drop_targets_(drop_targets) {
     const Bounds& at = layout.bounds;
     tree_->setObjectName(ToQString(layout.name));
+    tree_->setAccessibleName(ToQString(layout.accessible_name));
     tree_->setGeometry(at.left, at.top, at.width, at.height);
     tree_->setRootIsDecorated(false);
     tree_->setItemsExpandable(false);
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);
     tree_->setSortingEnabled(false);
-    tree_->setIconSize(QSize(16, 16));
+    tree_->setIconSize(QSize(kIconSize, kIconSize));
+    tree_->setHeader(new ListHeader(tree_));
+    tree_->setItemDelegate(new RowHeight(tree_));
     tree_->setSelectionMode(layout.multi_select ? QAbstractItemView::ExtendedSelection
                                                 : QAbstractItemView::SingleSelection);
     tree_->setSelectionBehavior(layout.row_select ? QAbstractItemView::SelectRows

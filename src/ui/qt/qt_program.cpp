@@ -1,30 +1,45 @@
 #include "ui/qt/qt_program.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_texts.h"
 #include "ui/qt/text.h"
 
 namespace ui::qt {
 
+namespace {
+
+// The program's icon, from the pictures the executable carries as Qt resources under
+// ":/icons" (one per size), so that the window has it however the program was started; the
+// icon theme's "velmora" where the executable carries none.
+QIcon ProgramIcon() {
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/icons"));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        icon.addFile(folder.filePath(name));
+    }
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("velmora")) : icon;
+}
+
+}  // namespace
+
 int RunQtProgram(int& argc, char** argv, int (*run)(Platform& platform)) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("velmora")));
+    QApplication::setWindowIcon(ProgramIcon());
     // Qt's own texts (the open dialog, the OK button) in the user's language, as the system's
     // dialogs are on Windows; they stay English where the translations are not installed.
-    QTranslator qt_texts;
-    if (qt_texts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QtTexts qt_texts;
+    if (qt_texts.Load(QLocale::system())) {
         QCoreApplication::installTranslator(&qt_texts);
     }
     try {

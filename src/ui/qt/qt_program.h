@@ -5,8 +5,9 @@
 namespace ui::qt {
 
 // The Linux program's main routine: makes the QApplication (named after the desktop entry, its
-// window icon from the icon theme), the Qt platform over it, and runs `run` on it. An error that
-// leaves `run` is shown in a critical message box and ends the program with 1.
+// window icon the pictures the executable carries as Qt resources under ":/icons"), the Qt
+// platform over it, and runs `run` on it. An error that leaves `run` is shown in a critical
+// message box and ends the program with 1.
 int RunQtProgram(int& argc, char** argv, int (*run)(Platform& platform));
 
 }  // namespace ui::qt

@@ -1,5 +1,6 @@
 // The link label: its look under the pointer, its caption drawn whole, its clicks, and the
 // closing page.
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
@@ -195,6 +196,22 @@ INSTANTIATE_TEST_SUITE_P(
                               {{kPress, true}, {kRelease, true}, {kDouble, true}, {kRelease, true}},
                               2}),
     RowName());
+
+// A screen reader meets the label as a link named by its caption, with the address as its
+// description, and pressing it opens the page as a click does.
+TEST_F(LabelFixture, ScreenReaderPressesTheLink) {
+    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(&Label());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->role(), QAccessible::Link);
+    EXPECT_EQ(link->text(QAccessible::Name), Label().Text());
+    EXPECT_EQ(link->text(QAccessible::Description).toStdString(), kMakerUrl);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    UrlRecorder browser;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(browser.Opened(), std::vector<std::string>{kMakerUrl});
+}
 
 TEST_F(QtFormFixture, ClosingOpensTheClosingPageOnce) {
     UrlRecorder browser;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -11,12 +12,14 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTreeView>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -28,6 +31,7 @@
 #include "support/raises.h"
 #include "ui/qt/name_filters.h"
 #include "ui/qt/picture_preview.h"
+#include "ui/qt/qt_texts.h"
 
 namespace velmora::test {
 namespace {
@@ -108,6 +112,63 @@ TEST_F(QtFormFixture, WindowFollowsTheLayout) {
     EXPECT_LT(label.bottom(), expected_list.bounds.top);
 }
 
+// The list as the Windows list view draws it at the same scale and with the same face (under
+// Wine, 宋体 is the same Noto face): a header 21 pixels high and rows 18 pixels high, so that 9
+// rows and a third show in its 168 pixels under the header. The headers sit on the list's own
+// background, also beyond the last column, with a divider at each column's right edge and the
+// caption 6 pixels in from its left edge.
+TEST_F(QtFormFixture, ListLooksAsOnWindows) {
+    constexpr int kWindowsHeader = 21;
+    constexpr int kWindowsRow = 18;
+    constexpr double kWindowsRowsShown = 168.0 / kWindowsRow;
+    for (int i = 0; i < 12; ++i) {
+        Put("p" + std::to_string(i) + ".jpg", ExifJpeg());
+    }
+    std::vector<std::string> urls;
+    for (int i = 0; i < 12; ++i) {
+        urls.push_back(FileUrl(dir_ / ("p" + std::to_string(i) + ".jpg")));
+    }
+    DropUrls(*List().viewport(), urls);
+    QTreeWidget& list = List();
+    ASSERT_EQ(list.topLevelItemCount(), 12);
+    QHeaderView& header = *list.header();
+    EXPECT_EQ(header.height(), kWindowsHeader);
+    const int row = list.visualItemRect(list.topLevelItem(0)).height();
+    EXPECT_EQ(row, kWindowsRow);
+    const double shown = static_cast<double>(list.viewport()->height()) / row;
+    EXPECT_EQ(static_cast<int>(shown), static_cast<int>(kWindowsRowsShown)) << shown;
+    EXPECT_NEAR(shown, kWindowsRowsShown, 0.25);
+
+    const QImage drawn = header.grab().toImage();
+    const QColor background = list.palette().color(QPalette::Base);
+    const auto ink = [&](int x) {
+        for (int y = 0; y < drawn.height(); ++y) {
+            if (drawn.pixelColor(x, y) != background) {
+                return true;
+            }
+        }
+        return false;
+    };
+    int right = 0;
+    for (int column = 0; column < header.count(); ++column) {
+        SCOPED_TRACE(column);
+        const int left = header.sectionViewportPosition(column);
+        right = left + header.sectionSize(column) - 1;
+        // The divider's line, and the caption's ink from 6 pixels in (glyphs may start a pixel
+        // or two right of their origin).
+        EXPECT_NE(drawn.pixelColor(right, kWindowsHeader / 2), background);
+        int first = left;
+        while (first < right && !ink(first)) {
+            ++first;
+        }
+        EXPECT_GE(first, left + 6);
+        EXPECT_LE(first, left + 9);
+    }
+    for (int x = right + 1; x < drawn.width(); ++x) {
+        ASSERT_FALSE(ink(x)) << "beyond the last column at " << x;
+    }
+}
+
 // A name the layout lacks raises the error that names it, as on Windows.
 TEST_F(QtFormFixture, UnknownComponentNamesRaiseNamingThem) {
     const auto named = [](const std::string& name) {
@@ -142,7 +203,7 @@ TEST_F(QtFormFixture, SelectsPhotosThroughTheDialog) {
         ASSERT_NE(dialog, nullptr);
         // The pane has no meta-object of its own: found by name, checked by type.
         had_preview = dynamic_cast<ui::qt::PicturePreview*>(
-                          dialog->findChild<QLabel*>(QStringLiteral("picturePreview"))) != nullptr;
+                          dialog->findChild<QFrame*>(QStringLiteral("picturePreview"))) != nullptr;
         filter = dialog->selectedNameFilter().toStdString();
         dialog->setDirectory(QString::fromStdString(dir_.Path()));
         auto* names = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -168,6 +229,21 @@ TEST_F(QtFormFixture, SelectsPhotosThroughTheDialog) {
     Click("btnSelectImages");
     EXPECT_EQ(List().topLevelItemCount(), 3);
     EXPECT_EQ(Caption(), Title(3, 2));
+}
+
+// In a Chinese session the dialog's own texts are Chinese where Qt's translations have them,
+// the type of a folder too, which Qt 6.4's translations carry under an older context only.
+TEST(QtTexts, OpenDialogTextsInTheSessionsLanguage) {
+    ui::qt::QtTexts texts;
+    ASSERT_TRUE(texts.Load(QLocale(QLocale::Chinese, QLocale::China)))
+        << "qtbase's Chinese translations are not installed (qt6-translations-l10n)";
+    QCoreApplication::installTranslator(&texts);
+    TempDir dir;
+    const QFileIconProvider types;
+    EXPECT_EQ(types.type(QFileInfo(QString::fromStdString(dir.Path()))).toStdString(), "文件夹");
+    EXPECT_EQ(QFileDialog::tr("Look in:").toStdString(), "查找范围：");
+    QCoreApplication::removeTranslator(&texts);
+    EXPECT_EQ(types.type(QFileInfo(QString::fromStdString(dir.Path()))).toStdString(), "Folder");
 }
 
 // Picks names in the dialog as the user does: the folder, then the names as the dialog shows
@@ -239,7 +315,7 @@ TEST_F(QtFormFixture, DialogOpensWithEverythingInView) {
         dialog->setDirectory(QString::fromStdString(folder));
         auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         auto* look_in = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
-        auto* pane = dialog->findChild<QLabel*>(QStringLiteral("picturePreview"));
+        auto* pane = dialog->findChild<QFrame*>(QStringLiteral("picturePreview"));
         ASSERT_TRUE(tree != nullptr && look_in != nullptr && pane != nullptr);
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 2; }));
@@ -371,8 +447,13 @@ TEST(PicturePreview, DecodesOnlyWhatItShows) {
     }
     QTest::qWait(50);
     EXPECT_EQ(preview.Decodes(), 1);
-    const QSize shown = preview.pixmap().size();
-    const QSize room = preview.contentsRect().size();
+    // In the screen's pixels, which a scaled display (qt_picture_pane_at_200_percent) has more
+    // of: the room under the line that gives the picture's size.
+    const QSize shown = preview.Picture().size();
+    const QSize room =
+        (QSizeF(preview.contentsRect().size() - QSize(0, preview.fontMetrics().height() + 1)) *
+         preview.devicePixelRatioF())
+            .toSize();
     EXPECT_TRUE(shown.width() == room.width() || shown.height() == room.height());
     EXPECT_LE(shown.width(), room.width());
     EXPECT_LE(shown.height(), room.height());
@@ -380,7 +461,7 @@ TEST(PicturePreview, DecodesOnlyWhatItShows) {
 
     preview.Show(not_jpeg);  // a PNG, whatever its name says: the pane shows JPEG only
     QTest::qWait(50);
-    EXPECT_TRUE(preview.pixmap().isNull());
+    EXPECT_TRUE(preview.Picture().isNull());
 }
 
 // The pane shows the files the window takes in, by their names, whose bytes are a JPEG's, as
@@ -404,20 +485,17 @@ TEST(PicturePreview, ShowsJpegsNamedAsTheWindowTakesThem) {
         ui::qt::PicturePreview preview(nullptr);
         preview.Show(path);
         QTest::qWait(20);
-        EXPECT_EQ(!preview.pixmap().isNull(), row.shown);
+        EXPECT_EQ(!preview.Picture().isNull(), row.shown);
     }
 }
 
 // The pane turns a photo upright as its Exif orientation says, as the Windows pane does: the
 // stored picture has its red quarter top left, and each orientation says where it belongs.
+// It is larger than the pane: a photo stored on its side must fit once turned.
 TEST(PicturePreview, ShowsThePhotoUpright) {
-    QImage stored(64, 48, QImage::Format_RGB32);
+    QImage stored(320, 240, QImage::Format_RGB32);
     stored.fill(QColor(30, 30, 220));
-    for (int y = 0; y < 24; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            stored.setPixelColor(x, y, QColor(220, 30, 30));
-        }
-    }
+    QPainter(&stored).fillRect(0, 0, 160, 120, QColor(220, 30, 30));
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
@@ -441,9 +519,12 @@ TEST(PicturePreview, ShowsThePhotoUpright) {
         preview.show();
         preview.Show(QString::fromStdString(path));
         QTest::qWait(20);
-        const QImage shown = preview.pixmap().toImage();
+        const QImage shown = preview.Picture().toImage();
         ASSERT_FALSE(shown.isNull());
         EXPECT_EQ(shown.height() > shown.width(), c.portrait);
+        EXPECT_EQ(preview.SizeText(), c.portrait ? "240 x 320" : "320 x 240");
+        EXPECT_TRUE(preview.contentsRect().contains(preview.PictureRect()));
+        EXPECT_TRUE(preview.contentsRect().contains(preview.SizeTextRect()));
         // Where the red pixels are, against the picture's middle.
         double red_x = 0;
         double red_y = 0;
@@ -462,6 +543,48 @@ TEST(PicturePreview, ShowsThePhotoUpright) {
         EXPECT_EQ(red_x / reds < shown.width() / 2.0, c.red_left);
         EXPECT_EQ(red_y / reds < shown.height() / 2.0, c.red_top);
     }
+}
+
+// Under the picture its size, as the Windows pane gives it: centred right below the picture, the
+// two together in the middle of the pane.
+TEST(PicturePreview, GivesThePictureSizeUnderThePicture) {
+    TempDir dir;
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString path = QString::fromStdString(dir / "p.jpg");
+    ASSERT_TRUE(picture.save(path, "JPEG"));
+    ui::qt::PicturePreview preview(nullptr);
+    preview.show();
+    preview.Show(path);
+    QTest::qWait(20);
+    EXPECT_EQ(preview.SizeText(), "640 x 480");
+    const QRect inside = preview.contentsRect();
+    const QRect shown = preview.PictureRect();
+    const QRect text = preview.SizeTextRect();
+    EXPECT_EQ(text.top(), shown.bottom() + 2);
+    EXPECT_EQ(text.height(), preview.fontMetrics().height());
+    EXPECT_LE(std::abs(shown.center().x() - inside.center().x()), 1);
+    EXPECT_LE(std::abs((shown.top() - inside.top()) - (inside.bottom() - text.bottom())), 1);
+    // The caption's ink is there, in its line and about the pane's middle.
+    const QImage drawn = preview.grab().toImage();
+    const QColor background = preview.palette().color(QPalette::Window);
+    int left = drawn.width();
+    int right = -1;
+    for (int y = text.top(); y <= text.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (drawn.pixelColor(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    ASSERT_GE(right, left);
+    EXPECT_LE(std::abs((left + right) / 2 - inside.center().x()), 2);
+    EXPECT_NEAR(right - left + 1, preview.fontMetrics().horizontalAdvance("640 x 480"), 3);
+
+    preview.Show(QString());
+    QTest::qWait(20);
+    EXPECT_TRUE(preview.SizeText().isEmpty());
 }
 
 }  // namespace
