@@ -140,18 +140,11 @@ void FileStream::Flush() {
 
 std::int64_t FileStream::FreeRoom() {
     constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
-    // The folder of the file, as the system finds it.
-    const std::wstring path = WidePath(path_);
-    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    std::wstring full(size, L'\0');
-    wchar_t* name = nullptr;
-    const DWORD length = size == 0 ? 0 : ::GetFullPathNameW(path.c_str(), size, full.data(), &name);
-    if (length == 0 || length >= size || name == nullptr) {
-        return kUnknown;
-    }
-    *name = L'\0';
+    // The file's folder, in the same literal form the file was opened by.
+    std::wstring folder = WidePath(path_);
+    folder.erase(folder.find_last_of(L'\\') + 1);
     ULARGE_INTEGER available{};
-    if (!::GetDiskFreeSpaceExW(full.c_str(), &available, nullptr, nullptr)) {
+    if (!::GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr)) {
         return kUnknown;
     }
     return available.QuadPart > static_cast<ULONGLONG>(kUnknown)
