@@ -1,6 +1,8 @@
 // The engine's probe and in-place strip beside the floor, which makes the same system calls
 // with no logic between them (see floor.h), and natively the memory one strip takes. One table
-// per folder: the engine's rate, the floor's, and the engine's time against the floor. The rows
+// per folder: the engine's rate, the floor's, and the engine's time against the floor; for a
+// strip also what its flush takes, and its time against the same cut with the flush before the
+// shortening, which leaves the new size unwaited for (what that wait costs). The rows
 // take turns in an order that moves by one each round, and the time against the floor is the
 // median of the per-round quotients, so that a slow moment that hits both does not tip it.
 // Before any timing every row strips the photos once and the result is checked byte for byte.
@@ -22,6 +24,7 @@
 #include "bench_clock.h"
 #include "bench_files.h"
 #include "bench_options.h"
+#include "early_flush_stream.h"
 #include "engine/engine.h"
 #include "floor.h"
 #include "no_flush_stream.h"
@@ -72,16 +75,22 @@ void TakeSamples(const std::vector<Row*>& rows, int rounds, const PhotoCorpus& p
     }
 }
 
+// The median of the per-round quotients of one row's time by another's.
+double MedianQuotient(const Row& row, const Row& other) {
+    std::vector<double> quotients;
+    for (std::size_t r = 0; r < row.seconds.size(); ++r) {
+        quotients.push_back(row.seconds[r] / other.seconds[r]);
+    }
+    return Median(quotients);
+}
+
 // The engine's rate and the floor's in units per second, and the engine's time against the
 // floor.
 void PrintLine(const std::string& what, const char* unit, double units, const Row& engine,
                const Row& floor) {
-    std::vector<double> quotients;
-    for (std::size_t r = 0; r < engine.seconds.size(); ++r) {
-        quotients.push_back(engine.seconds[r] / floor.seconds[r]);
-    }
     std::printf("  %-36s %-8s %12.1f %12.1f %10.3fx\n", what.c_str(), unit,
-                units / Median(engine.seconds), units / Median(floor.seconds), Median(quotients));
+                units / Median(engine.seconds), units / Median(floor.seconds),
+                MedianQuotient(engine, floor));
 }
 
 std::string Describe(const char* work, const PhotoCorpus& photos) {
@@ -127,7 +136,15 @@ void Strip(const PhotoCorpus& photos, int rounds) {
                            "the engine's cut without flush did not strip " + path);
                  },
                  {}};
-    const std::vector<Row*> rows{&engine, &floor, &no_flush};
+    // The flush before the shortening: the difference is what waiting for the new size costs.
+    Row early_flush{
+        [tail_offset](const std::string& path) {
+            EarlyFlushStream stream(path);
+            Check(CutSegmentInPlace(stream, 2, static_cast<std::int64_t>(tail_offset - 2)),
+                  "the engine's cut with the early flush did not strip " + path);
+        },
+        {}};
+    const std::vector<Row*> rows{&engine, &floor, &no_flush, &early_flush};
     for (Row* row : rows) {
         photos.Restore();
         for (const std::string& path : photos.Paths()) {
@@ -144,6 +161,8 @@ void Strip(const PhotoCorpus& photos, int rounds) {
               engine, floor);
     std::printf("    of it the engine's flush, per photo %23.3f ms\n",
                 (Median(engine.seconds) - Median(no_flush.seconds)) * 1e3 / photos.Count());
+    std::printf("    against the flush before the shortening (the size not waited for) %9.3fx\n",
+                MedianQuotient(engine, early_flush));
 }
 
 void BenchFolder(const std::string& parent, int rounds, const Sizes& sizes) {

@@ -10,11 +10,12 @@ namespace velmora::bench {
 //   POSIX    probe: open, fstat (a regular file), the write lease, one 10-byte read, close;
 //            strip: the same, then fstat for the size, one read of segment and tail, fstatfs
 //            and FIEMAP of the bytes the move writes over (fstatvfs where they say an
-//            overwrite takes room), one write at offset 2, fdatasync, ftruncate, close.
+//            overwrite takes room), one write at offset 2, ftruncate, fdatasync, close.
 //   Windows  probe: CreateFileW with share mode 0, GetFileType, one 10-byte ReadFile,
 //            CloseHandle; strip: the same, then GetFileSizeEx, one read of the tail, the
-//            volume's file system name (its free room on ReFS), one write at offset 2,
-//            FlushFileBuffers, SetEndOfFile, CloseHandle.
+//            file's attributes and its volume's file system name (the free room where they say
+//            an overwrite takes room), one write at offset 2, SetEndOfFile, FlushFileBuffers,
+//            CloseHandle.
 // The strip reads into one buffer kept for the whole run, as the engine keeps its own.
 
 // Whether ten bytes came back.

@@ -81,8 +81,8 @@ void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offs
     AskRoom(fd, 2, tail, path);
     Call(::pwrite(fd, buffer.data() + (tail_offset - 2), tail, 2) == static_cast<ssize_t>(tail),
          "write", path);
-    Call(::fdatasync(fd) == 0, "fdatasync", path);
     Call(::ftruncate(fd, static_cast<off_t>(2 + tail)) == 0, "ftruncate", path);
+    Call(::fdatasync(fd) == 0, "fdatasync", path);
     ::close(fd);
 }
 

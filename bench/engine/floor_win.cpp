@@ -1,9 +1,10 @@
 #include <windows.h>
 
-#include <cwchar>
+#include <string>
 #include <vector>
 
 #include "bench_options.h"
+#include "engine/overwrite_room.h"
 #include "engine/wide_path.h"
 #include "floor.h"
 
@@ -36,23 +37,23 @@ bool MoveTo(HANDLE file, std::size_t offset) {
     return ::SetFilePointerEx(file, to, nullptr, FILE_BEGIN) != 0;
 }
 
-// The room rule: the volume's file system name, and the free room by the folder's full path
-// only on ReFS, where an overwrite takes new room.
+// The room rule: the file's attributes and its volume's file system name, and the free room of
+// the file's folder only where they say an overwrite takes new room.
 void AskRoom(HANDLE file, const std::string& path, std::size_t needed) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    Call(::GetFileInformationByHandle(file, &info) != 0, "GetFileInformationByHandle", path);
     wchar_t name[MAX_PATH + 1] = {};
     Call(::GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, name,
                                          MAX_PATH + 1) != 0,
          "GetVolumeInformationByHandleW", path);
-    if (std::wcscmp(name, L"ReFS") != 0) {
+    if (!OverwriteTakesRoomOn(name, info.dwFileAttributes)) {
         return;
     }
-    wchar_t full[MAX_PATH * 2];
-    wchar_t* file_part = nullptr;
-    const DWORD length = ::GetFullPathNameW(WidePath(path).c_str(), MAX_PATH * 2, full, &file_part);
-    Call(length != 0 && length < MAX_PATH * 2 && file_part != nullptr, "GetFullPathNameW", path);
-    *file_part = L'\0';
+    std::wstring folder = WidePath(path);
+    folder.erase(folder.find_last_of(L'\\') + 1);
     ULARGE_INTEGER available{};
-    Call(::GetDiskFreeSpaceExW(full, &available, nullptr, nullptr) && available.QuadPart >= needed,
+    Call(::GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr) &&
+             available.QuadPart >= needed,
          "GetDiskFreeSpaceExW", path);
 }
 
@@ -85,8 +86,8 @@ void FloorStrip(const std::string& path, std::size_t size, std::size_t tail_offs
              ::WriteFile(file, buffer.data(), static_cast<DWORD>(tail), &put, nullptr) &&
              put == tail,
          "WriteFile", path);
-    Call(::FlushFileBuffers(file) != 0, "FlushFileBuffers", path);
     Call(::SetEndOfFile(file) != 0, "SetEndOfFile", path);
+    Call(::FlushFileBuffers(file) != 0, "FlushFileBuffers", path);
     ::CloseHandle(file);
 }
 

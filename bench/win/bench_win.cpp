@@ -119,7 +119,8 @@ bool ProbeExif(const std::wstring& path) {
 
 // What a drop of photos must do at the least, written straight against Win32 in UTF-16, as the
 // shell hands the names over: read each name whole, check its extension and that it names a
-// file, probe it, look up its icon by the name, add its row with name, status and folder, and
+// file, probe it (both by the name's literal "\\?\" form, as the program must open a path
+// exactly as given), look up its icon by the name, add its row with name, status and folder, and
 // release the drop, the list's drawing held meanwhile. Returns the photos with Exif data.
 int FloorIntake(HWND list, HDROP drop) {
     static const std::wstring found_text = ui::win::Widen(kStatusFound);
@@ -131,12 +132,13 @@ int FloorIntake(HWND list, HDROP drop) {
         const UINT length = ::DragQueryFileW(drop, index, nullptr, 0);
         std::wstring name(std::size_t{length} + 1, L'\0');
         name.resize(::DragQueryFileW(drop, index, name.data(), length + 1));
-        const DWORD attributes = ::GetFileAttributesW(name.c_str());
+        const std::wstring literal = L"\\\\?\\" + name;  // the shell hands full paths
+        const DWORD attributes = ::GetFileAttributesW(literal.c_str());
         if (!IsJpegName(name) || attributes == INVALID_FILE_ATTRIBUTES ||
             (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
             continue;
         }
-        const bool exif = ProbeExif(name);
+        const bool exif = ProbeExif(literal);
         found += exif ? 1 : 0;
         SHFILEINFOW info{};
         ::SHGetFileInfoW(name.c_str(), FILE_ATTRIBUTE_ARCHIVE, &info, sizeof info,

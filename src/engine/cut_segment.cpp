@@ -30,23 +30,23 @@ bool ReadExactly(FileStream& stream, std::int64_t position, unsigned char* buffe
     return stream.Read(buffer, static_cast<std::size_t>(count)) == static_cast<std::size_t>(count);
 }
 
-// Puts back a photo whose cut failed: the first `overwritten` bytes at offset, which the move
-// had replaced, then the size, and waits for both to reach the disk. Raises DamagedPhotoError
-// when any of it fails.
+// Puts back a photo whose cut failed, from original, its bytes from offset to its old end
+// size: the first `touched` of them, which the move may have replaced, or all of them once the
+// file was shortened, since its end went with that; then its size. Waits for it all to reach
+// the disk. Raises DamagedPhotoError when any of it fails.
 void PutBack(FileStream& stream, std::int64_t offset, const unsigned char* original,
-             std::int64_t overwritten, std::int64_t size) {
+             std::int64_t touched, std::int64_t size) {
     try {
-        bool changed = false;
-        if (overwritten > 0) {
+        const bool shortened = stream.Size() != size;
+        const std::int64_t restore = shortened ? size - offset : touched;
+        if (restore > 0) {
             stream.Seek(offset);
-            stream.Write(original, static_cast<std::size_t>(overwritten));
-            changed = true;
+            stream.Write(original, static_cast<std::size_t>(restore));
         }
         if (stream.Size() != size) {
             stream.SetSize(size);
-            changed = true;
         }
-        if (changed) {
+        if (restore > 0 || shortened) {
             stream.Flush();
         }
     } catch (const EngineError& error) {
@@ -76,17 +76,21 @@ bool CutSegmentInPlace(FileStream& Stream, std::int64_t Offset, std::int64_t Cou
     if (Stream.OverwriteTakesRoom(Offset, tail) && Stream.FreeRoom() < tail) {
         throw EngineError::System(DiskFullError());
     }
-    // The tail is written and flushed before the file is shortened, so that a power loss cannot
-    // leave the shorter size over bytes that never reached the disk.
-    std::size_t moved = 0;  // what the system reported written, also when the move fails
+    // The tail is moved down and the file shortened; one flush then carries both to the disk
+    // (POSIX's fdatasync includes a change of size, Windows' FlushFileBuffers the file's
+    // metadata), and only once it returns is the segment cut. A flush between the two would
+    // not narrow what a power loss can hit: until the new size is on the disk the photo is
+    // part-way, with or without its moved bytes there.
+    std::size_t touched = 0;  // what the move may have written over, also when it fails
     try {
         Stream.Seek(Offset);
-        Stream.Write(original.get() + Count, static_cast<std::size_t>(tail), moved);
-        Stream.Flush();
+        Stream.Write(original.get() + Count, static_cast<std::size_t>(tail), touched);
         Stream.SetSize(size - Count);
+        Stream.Flush();
     } catch (...) {
-        // Only the bytes the move wrote are written back: a failing call writes nothing.
-        PutBack(Stream, Offset, original.get(), static_cast<std::int64_t>(moved), size);
+        // Everything the move may have changed is written back; where it changed nothing,
+        // writing the same bytes again is harmless.
+        PutBack(Stream, Offset, original.get(), static_cast<std::int64_t>(touched), size);
         throw;
     }
     return true;

@@ -23,10 +23,10 @@ bool ProcessExif(const std::string& FileName, const std::string& DestName);
 // Removes Count bytes at Offset from the open file. False, and nothing changed, unless
 // Offset < size, Count > 0 and Offset + Count <= size. Where writing over the file's bytes takes
 // new room (a copy-on-write volume, blocks shared with another file), a volume without room for
-// the bytes to be moved is refused with the disk-full error before anything is written. The
-// moved bytes reach the disk before the file is shortened. On any failure the bytes the move
-// wrote are put back before the error is raised; when that fails too, DamagedPhotoError names
-// the photo.
+// the bytes to be moved is refused with the disk-full error before anything is written. True
+// only once the moved bytes and the new size are on the disk. On any failure the bytes the move
+// may have written are put back before the error is raised; when that fails too,
+// DamagedPhotoError names the photo.
 bool CutSegmentInPlace(FileStream& Stream, std::int64_t Offset, std::int64_t Count);
 
 // Writes the file less the Count bytes at Offset to DestName, creating or replacing it. Same

@@ -38,13 +38,15 @@ class FileStream {
     // Reads up to count bytes at the position; fewer only at the end of the file.
     std::size_t Read(void* buffer, std::size_t count);
     // Writes all count bytes at the position, or raises. A write that the system reports as
-    // done but shorter than asked is continued, so its real failure surfaces. written tells how
-    // many bytes the system reported written, also when this raises; a failing call of the
-    // system counts as having written nothing.
-    void Write(const void* buffer, std::size_t count, std::size_t& written);
+    // done but shorter than asked is continued, so its real failure surfaces. touched tells how
+    // many bytes from the start may no longer be what the file had, also when this raises:
+    // those the system reported written and, when a call of the system fails on a system whose
+    // failing write does not say what it wrote (see FailedWriteMayHaveWritten), the whole range
+    // that call was given.
+    void Write(const void* buffer, std::size_t count, std::size_t& touched);
     void Write(const void* buffer, std::size_t count) {
-        std::size_t written = 0;
-        Write(buffer, count, written);
+        std::size_t touched = 0;
+        Write(buffer, count, touched);
     }
     // Sets the file's size, shortening or lengthening it; a position past the new end moves to
     // the end.
@@ -63,10 +65,18 @@ class FileStream {
     void Close() noexcept;
 
   protected:
+    // The most bytes one call of the system reads or writes: larger transfers are split, so
+    // that one call never exceeds what the system's calls accept.
+    static constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
+
     // One read or write of up to count bytes at position, as one system call makes it: fewer
     // bytes than asked are no error. Read and Write repeat them until the count is done.
     virtual std::size_t ReadSome(std::int64_t position, void* buffer, std::size_t count);
     virtual std::size_t WriteSome(std::int64_t position, const void* buffer, std::size_t count);
+    // Whether a write call of the system that fails may have written part of the range it was
+    // given. POSIX's pwrite either reports what it wrote or fails having written nothing;
+    // Windows' WriteFile reports nothing about what it wrote when it fails.
+    virtual bool FailedWriteMayHaveWritten() const;
 
   private:
     // The open file as the platform holds it: its descriptor or handle, and what the platform's

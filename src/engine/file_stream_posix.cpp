@@ -24,9 +24,6 @@ namespace velmora {
 
 namespace {
 
-// Larger transfers are split so that one call never exceeds what read/write accept.
-constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
-
 // File system types as fstatfs reports them. Some are missing from older kernel headers.
 constexpr unsigned long kBtrfs = 0x9123683E;
 constexpr unsigned long kZfs = 0x2FC12FC1;
@@ -229,6 +226,11 @@ std::size_t FileStream::WriteSome(std::int64_t position, const void* buffer, std
             throw EngineError::System(errno);
         }
     }
+}
+
+bool FileStream::FailedWriteMayHaveWritten() const {
+    // A pwrite that wrote anything reports it; it fails only having written nothing.
+    return false;
 }
 
 void FileStream::SetSize(std::int64_t size) {

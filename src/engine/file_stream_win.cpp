@@ -8,14 +8,12 @@
 
 #include "engine_error.h"
 #include "file_stream.h"
+#include "overwrite_room.h"
 #include "wide_path.h"
 
 namespace velmora {
 
 namespace {
-
-// Larger transfers are split so that one call never exceeds what ReadFile/WriteFile accept.
-constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
 
 // Where the file pointer stands when a failed call left it unknown.
 constexpr std::int64_t kPointerUnknown = -1;
@@ -119,6 +117,11 @@ std::size_t FileStream::WriteSome(std::int64_t position, const void* buffer, std
     return put;
 }
 
+bool FileStream::FailedWriteMayHaveWritten() const {
+    // A failing WriteFile reports no count: any part of its range may have been written.
+    return true;
+}
+
 void FileStream::SetSize(std::int64_t size) {
     // The file ends where the pointer stands; after moving the tail down it usually stands
     // there already.
@@ -137,18 +140,11 @@ void FileStream::Flush() {
 
 std::int64_t FileStream::FreeRoom() {
     constexpr std::int64_t kUnknown = std::numeric_limits<std::int64_t>::max();
-    // The folder of the file, as the system finds it.
-    const std::wstring path = WidePath(path_);
-    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    std::wstring full(size, L'\0');
-    wchar_t* name = nullptr;
-    const DWORD length = size == 0 ? 0 : ::GetFullPathNameW(path.c_str(), size, full.data(), &name);
-    if (length == 0 || length >= size || name == nullptr) {
-        return kUnknown;
-    }
-    *name = L'\0';
+    // The file's folder, in the same literal form the file was opened by.
+    std::wstring folder = WidePath(path_);
+    folder.erase(folder.find_last_of(L'\\') + 1);
     ULARGE_INTEGER available{};
-    if (!::GetDiskFreeSpaceExW(full.c_str(), &available, nullptr, nullptr)) {
+    if (!::GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr)) {
         return kUnknown;
     }
     return available.QuadPart > static_cast<ULONGLONG>(kUnknown)
@@ -160,12 +156,14 @@ bool FileStream::OverwriteTakesRoom(std::int64_t, std::int64_t count) {
     if (count <= 0) {
         return false;
     }
-    // ReFS writes changed blocks to new places (and shares blocks between cloned files); NTFS,
-    // FAT and exFAT overwrite in place.
+    // Both read from the open handle: the file's own attributes, and its volume's file system.
+    BY_HANDLE_FILE_INFORMATION info{};
     wchar_t name[MAX_PATH + 1] = {};
-    return ::GetVolumeInformationByHandleW(file_->handle, nullptr, 0, nullptr, nullptr, nullptr,
-                                           name, MAX_PATH + 1) &&
-           std::wcscmp(name, L"ReFS") == 0;
+    const DWORD attributes =
+        ::GetFileInformationByHandle(file_->handle, &info) ? info.dwFileAttributes : 0;
+    ::GetVolumeInformationByHandleW(file_->handle, nullptr, 0, nullptr, nullptr, nullptr, name,
+                                    MAX_PATH + 1);
+    return OverwriteTakesRoomOn(name, attributes);
 }
 
 void RemoveFileQuietly(const std::string& path) noexcept {

@@ -23,15 +23,18 @@ constexpr std::size_t kTail = 4096;  // the bytes the cuts below move
 // Writes: the volume accepts so many bytes (all, unless set); a write that reaches past them is
 // cut short to what is left, as under Wine, and once they are spent the volume refuses the
 // next write calls, raising or (silently) taking nothing without an error; after those it takes
-// everything again. A halving volume takes only half of what each write call gives it, as a
-// full disk under Wine reports a short write as success. Flushes and size changes: the first
-// calls fail. The volume's free room, and whether writing over a file's bytes takes room on
-// it: as the real volume says, unless set.
+// everything again. A refused call writes nothing, unless the volume has it write part of the
+// range it was given before it fails, as Windows' WriteFile may, saying nothing of it. A
+// halving volume takes only half of what each write call gives it, as a full disk under Wine
+// reports a short write as success. Flushes and size changes: the first calls fail. The
+// volume's free room, and whether writing over a file's bytes takes room on it: as the real
+// volume says, unless set.
 struct Volume {
     bool halves = false;
     std::optional<std::int64_t> accepts;
     int refusals = 0;
     bool refuse_silently = false;
+    bool refusal_writes_part = false;
     int flush_failures = 0;
     int resize_failures = 0;
     std::optional<std::int64_t> free_room;
@@ -88,6 +91,9 @@ class FaultyStream : public FileStream {
             if (volume_.refuse_silently) {
                 return 0;
             }
+            if (volume_.refusal_writes_part) {
+                FileStream::WriteSome(position, buffer, count / 2 + 1);
+            }
             throw EngineError::System(kInjectedError);
         }
         if (accepts && *accepts > 0 && static_cast<std::int64_t>(count) > *accepts) {
@@ -99,6 +105,8 @@ class FaultyStream : public FileStream {
         }
         return put;
     }
+
+    bool FailedWriteMayHaveWritten() const override { return volume_.refusal_writes_part; }
 
   private:
     Volume volume_;  // what is left of its budgets
@@ -230,6 +238,21 @@ INSTANTIATE_TEST_SUITE_P(
                 v.accepts = kTail / 2;
                 v.refusals = 1;
             }),
+        // The failing call wrote part of its range and, as WriteFile, reported nothing: the
+        // put-back covers the call's whole range, besides what the calls before it wrote.
+        Row("FailingCallWrotePartOfItsRange", kPutBack,
+            [](Volume& v) {
+                v.accepts = 0;
+                v.refusals = 1;
+                v.refusal_writes_part = true;
+            }),
+        Row("FailingCallAfterShortOnesWrotePart", kPutBack,
+            [](Volume& v) {
+                v.halves = true;
+                v.accepts = kTail / 2 + kTail / 4;
+                v.refusals = 1;
+                v.refusal_writes_part = true;
+            }),
         // A write takes nothing and reports no error: the volume is full.
         Row("WriteTakesNothing", kPutBack,
             [](Volume& v) {
@@ -356,9 +379,9 @@ void PrintTo(const GuardedCase& value, std::ostream* out) {
 
 class RealFailedWrite : public testing::TestWithParam<GuardedCase> {};
 
-// The system's write fails for real part-way through the move: the bytes it reported written
-// before are put back, and the photo is as it was.
-TEST_P(RealFailedWrite, PutBackByTheCountWritten) {
+// The system's write fails for real part-way through the move: what the move may have written
+// is put back, and the photo is as it was.
+TEST_P(RealFailedWrite, PhotoPutBack) {
     TempDir dir;
     const std::string path = dir / "photo.jpg";
     const std::string original = ExifPhoto(200, kTail);

@@ -7,14 +7,15 @@
 #include "support/raises.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
-#include "support/wide_text_win.h"
 
 namespace velmora::test {
 namespace {
 
-// A photo named like a device ("com1.jpg", written by another system onto a stick or share):
-// the name opens the device, whose read may never return. Every mode refuses it at once and
-// changes nothing, and the photo beside it is worked on as usual.
+// A photo named like a device ("com1.jpg", written by another system onto a stick or share).
+// The system's usual reading of a path turns such a name into the device itself, whose read may
+// never return; the engine opens every path in its literal "\\?\" form, which reaches the file
+// the path names. So the photo is worked on as any other, in every mode, also as the
+// destination of a copy.
 struct DeviceName {
     const char* name;
     const char* file;
@@ -24,47 +25,38 @@ void PrintTo(const DeviceName& value, std::ostream* out) {
     *out << value.name;
 }
 
-// "\\?\" takes a name as it stands, so the file itself is reached rather than the device.
-std::string Literal(const std::string& path) {
-    return "\\\\?\\" + path;
-}
+class DeviceNames : public testing::TestWithParam<DeviceName> {};
 
-class DeviceNames : public testing::TestWithParam<DeviceName> {
-  protected:
-    ~DeviceNames() override { ::DeleteFileW(Wide(Literal(device_)).c_str()); }
+TEST_P(DeviceNames, WorkedOnAsTheFileTheyName) {
+    TempDir dir;
+    const std::string device = dir / GetParam().file;
+    const std::string copy = dir / "copy.jpg";
+    const std::string other = dir / "photo.jpg";
+    WriteFile(device, ExifPhoto());
+    WriteFile(other, ExifPhoto(100, 200));
 
-    TempDir dir_;
-    std::string device_ = dir_ / GetParam().file;
-};
-
-TEST_P(DeviceNames, RefusedBesideANormalPhoto) {
-    const std::string photo = dir_ / "photo.jpg";
-    const std::string copy = dir_ / "copy.jpg";
-    WriteFile(Literal(device_), ExifPhoto());
-    WriteFile(photo, ExifPhoto());
-    for (const std::string& dest : {std::string(), device_, copy}) {
-        EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(device_, dest); },
-                                        [&](const EngineError& error) {
-                                            ExpectHeadThenSystemMessage(error,
-                                                                        CannotOpenHead(device_));
-                                        }))
-            << "destination " << dest;
-    }
-    EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(photo, device_); },
-                                    [&](const EngineError& error) {
-                                        ExpectHeadThenSystemMessage(error,
-                                                                    CannotCreateHead(device_));
-                                    }));
-    EXPECT_EQ(ReadFile(Literal(device_)), ExifPhoto());
-    EXPECT_FALSE(FileExists(copy));
-    EXPECT_TRUE(ProcessExif(photo, photo));
-    EXPECT_EQ(ReadFile(photo), Soi() + Body());
+    EXPECT_TRUE(ProcessExif(device, ""));
+    EXPECT_TRUE(ProcessExif(device, copy));
+    EXPECT_EQ(ReadFile(copy), Soi() + Body());
+    EXPECT_TRUE(ProcessExif(device, device));
+    EXPECT_EQ(ReadFile(device), Soi() + Body());
+    EXPECT_TRUE(ProcessExif(other, device));
+    EXPECT_EQ(ReadFile(device), Soi() + Body(200));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, DeviceNames,
                          testing::Values(DeviceName{"Com1", "com1.jpg"},
                                          DeviceName{"Aux", "aux.jpg"}),
                          RowName());
+
+// A path that names a device itself is refused at once: only files on a disk are worked on.
+TEST(DevicePath, RefusedAtOnce) {
+    const std::string device = "\\\\.\\NUL";
+    EXPECT_TRUE(Raises<EngineError>([&] { ProcessExif(device, ""); },
+                                    [&](const EngineError& error) {
+                                        ExpectHeadThenSystemMessage(error, CannotOpenHead(device));
+                                    }));
+}
 
 }  // namespace
 }  // namespace velmora::test

@@ -110,11 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Photo.jpg", "Photo.jpg"},
                    {{"Photo.jpg", kFound, ""}},
                    "Velmora---共1个文件，其中1个发现隐私信息"},
-        // Only the text of a path is compared.
+        // Only the text of a path is compared: a doubled separator names the same file. (A
+        // "." is no other path to it on Windows, where a path is opened as given.)
         IntakeCase{"SameFileThroughAnotherPath",
                    {{"a.jpg", ExifJpeg()}},
-                   {"a.jpg", "./a.jpg"},
-                   {{"a.jpg", kFound, ""}, {"a.jpg", kFound, "./"}},
+                   {"a.jpg", "/a.jpg"},
+                   {{"a.jpg", kFound, ""}, {"a.jpg", kFound, "/"}},
                    "Velmora---共2个文件，其中2个发现隐私信息"},
         IntakeCase{"HeadDecidesTheStatus",
                    {{"exif.jpg", ExifJpeg()},

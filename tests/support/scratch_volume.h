@@ -26,9 +26,18 @@ class ScratchVolume {
     std::int64_t Free() const;
     // Takes room with files of its own until at most free bytes (and not much less) are left.
     void FillLeaving(std::int64_t free);
+    // Waits until everything written to the volume so far is on its disk.
+    void Sync() const;
+    // Shuts the volume down at once, as a power loss or a pulled card would, without writing
+    // anything it still holds in memory (what `xfs_io -x -c shutdown` does, on the file systems
+    // that allow it), then mounts it again: what is on the disk is what a restart would find.
+    // Empty when done; otherwise why it could not be.
+    std::string CutPowerAndMountAgain();
 
   private:
     std::string folder_;  // holds the image and the mount point
+    std::string image_;   // empty for a tmpfs
+    std::string type_;
     std::string mount_point_;
     std::string unavailable_;
     bool mounted_ = false;

@@ -90,6 +90,7 @@ const char* Package(ScratchVolume::Kind kind) {
 
 ScratchVolume::ScratchVolume(Kind kind, std::int64_t size) {
     const std::string name = Name(kind);
+    type_ = name;
     if (::geteuid() != 0) {
         unavailable_ = "mounting a " + name + " volume needs root";
         return;
@@ -111,7 +112,8 @@ ScratchVolume::ScratchVolume(Kind kind, std::int64_t size) {
         const std::string options = "size=" + std::to_string(size);
         mounted_ = ::mount("velmora-test", mount_point_.c_str(), "tmpfs", 0, options.c_str()) == 0;
     } else {
-        const std::string image = folder_ + "/volume.img";
+        image_ = folder_ + "/volume.img";
+        const std::string& image = image_;
         const int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         const bool sized = fd >= 0 && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
         if (fd >= 0) {
@@ -153,6 +155,38 @@ std::int64_t ScratchVolume::Free() const {
         throw std::runtime_error("cannot read the room on " + mount_point_);
     }
     return static_cast<std::int64_t>(st.f_bavail) * static_cast<std::int64_t>(st.f_frsize);
+}
+
+void ScratchVolume::Sync() const {
+    const int fd = ::open(mount_point_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    if (!synced) {
+        throw std::runtime_error("cannot sync " + mount_point_);
+    }
+}
+
+std::string ScratchVolume::CutPowerAndMountAgain() {
+    if (image_.empty()) {
+        return "a " + type_ + " volume has no disk to find again";
+    }
+    if (!Installed("xfs_io")) {
+        return "xfs_io is not installed (package xfsprogs)";
+    }
+    // No flag: the log is not flushed either.
+    if (Run({"xfs_io", "-x", "-c", "shutdown", mount_point_}) != 0) {
+        return "this " + type_ + " volume cannot be shut down";
+    }
+    if (::umount2(mount_point_.c_str(), 0) != 0) {
+        throw std::runtime_error("cannot unmount " + mount_point_ + " after its shutdown");
+    }
+    mounted_ = Run({"mount", "-t", type_, "-o", "loop", image_, mount_point_}) == 0;
+    if (!mounted_) {
+        throw std::runtime_error("cannot mount " + image_ + " again");
+    }
+    return std::string();
 }
 
 void ScratchVolume::FillLeaving(std::int64_t free) {

@@ -32,12 +32,11 @@ void RemoveTree(const std::wstring& path) {
     ::RemoveDirectoryW(path.c_str());
 }
 
-// The system's name of a path; a long one of the tests' full paths through "\\?\", as the
-// program opens it.
+// The system's name of a path; the tests' full paths through "\\?\", as the program opens
+// them: a name keeps a trailing dot or space, and a path may be longer than MAX_PATH.
 std::wstring NativePath(const std::string& path) {
     const std::wstring wide = Wide(path);
-    return wide.size() >= MAX_PATH - 12 && wide.size() > 2 && wide[1] == L':' ? L"\\\\?\\" + wide
-                                                                              : wide;
+    return wide.size() > 2 && wide[1] == L':' && wide[2] == L'\\' ? L"\\\\?\\" + wide : wide;
 }
 
 }  // namespace

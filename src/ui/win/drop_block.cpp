@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/wide_path.h"
+
 namespace ui::win {
 
 HGLOBAL MakeDropBlock(const std::vector<std::wstring>& paths) {
@@ -35,17 +37,9 @@ std::vector<std::wstring> CommandLinePaths(const wchar_t* command_line) {
         return paths;
     }
     for (int i = 1; i < count; ++i) {
-        // Asked for the length first: a path may be longer than MAX_PATH.
-        const DWORD length = ::GetFullPathNameW(arguments[i], 0, nullptr, nullptr);
-        std::wstring full(length, L'\0');
-        const DWORD got =
-            length == 0 ? 0 : ::GetFullPathNameW(arguments[i], length, full.data(), nullptr);
-        if (got == 0 || got >= length) {
-            paths.emplace_back(arguments[i]);  // taken as given; the drop's checks decide
-        } else {
-            full.resize(got);
-            paths.push_back(std::move(full));
-        }
+        // Joined to the working folder name for name: the system's own way would drop a
+        // trailing dot or space and so name another file.
+        paths.push_back(velmora::AbsolutePath(arguments[i]));
     }
     ::LocalFree(arguments);
     return paths;

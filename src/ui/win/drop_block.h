@@ -13,7 +13,7 @@ namespace ui::win {
 HGLOBAL MakeDropBlock(const std::vector<std::wstring>& paths);
 
 // The paths of a command line, the program's own name left out, each made absolute from the
-// working folder as the shell gives dropped names.
+// working folder as the shell gives dropped names, every name kept as it was given.
 std::vector<std::wstring> CommandLinePaths(const wchar_t* command_line);
 
 }  // namespace ui::win

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/wide_path.h"
 #include "ui/jpeg_head.h"
 #include "ui/preview_pick.h"
-#include "ui/win/wide_text.h"
 
 namespace ui::win {
 
@@ -28,7 +28,8 @@ constexpr int kFrame = 3;
 
 std::vector<BYTE> ReadWhole(const std::string& path) {
     std::vector<BYTE> bytes;
-    HANDLE file = ::CreateFileW(Widen(path).c_str(), GENERIC_READ,
+    // The file the path names, by the literal form the program opens photos by.
+    HANDLE file = ::CreateFileW(velmora::WidePath(path).c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
