@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "support/data_safety.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
 #include "support/scratch_volume.h"
@@ -44,7 +45,7 @@ class PowerLoss : public testing::TestWithParam<PowerLossCase> {};
 TEST_P(PowerLoss, EveryPhotoReportedCutIsCutOnTheDisk) {
     ScratchVolume volume(GetParam().kind, GetParam().size);
     if (!volume.Unavailable().empty()) {
-        GTEST_SKIP() << volume.Unavailable();
+        VELMORA_SKIP_DATA_SAFETY_TEST(volume.Unavailable());
     }
     std::vector<std::string> paths;
     std::vector<std::string> stripped;
@@ -64,7 +65,7 @@ TEST_P(PowerLoss, EveryPhotoReportedCutIsCutOnTheDisk) {
     }
     const std::string not_cut = volume.CutPowerAndMountAgain();
     if (!not_cut.empty()) {
-        GTEST_SKIP() << not_cut;
+        VELMORA_SKIP_DATA_SAFETY_TEST(not_cut);
     }
 
     for (std::size_t i = 0; i < paths.size(); ++i) {
