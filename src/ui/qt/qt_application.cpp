@@ -33,10 +33,16 @@ std::vector<std::string> DroppedFiles(const QMimeData* data) {
 
 // Every drag and drop is answered as a copy, whatever action the source proposes: the photos
 // stay where they are, and a source that deletes what was moved (a Shift-drag) never deletes the
-// user's originals.
-void AnswerAsCopy(QDropEvent& event) {
+// user's originals. A source that offers no copy at all is refused, since Qt would answer it
+// with the move it proposes. False when refused.
+bool AnswerAsCopy(QDropEvent& event) {
+    if (!event.possibleActions().testFlag(Qt::CopyAction)) {
+        event.ignore();
+        return false;
+    }
     event.setDropAction(Qt::CopyAction);
     event.accept();
+    return true;
 }
 
 // The working folder's path as the system has it (bytes), or "." when it cannot be read.
@@ -130,10 +136,10 @@ bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData() != nullptr && drag->mimeData()->hasUrls()) {
-            AnswerAsCopy(*drag);
-        } else {
+        if (drag->mimeData() == nullptr || !drag->mimeData()->hasUrls()) {
             drag->ignore();
+        } else {
+            AnswerAsCopy(*drag);
         }
     } else if (event->type() == QEvent::Drop) {
         Dropped(watched, event);
@@ -143,7 +149,9 @@ bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
 
 void QtApplication::Dropped(QObject* target, QEvent* event) {
     auto* drop_event = static_cast<QDropEvent*>(event);
-    AnswerAsCopy(*drop_event);
+    if (!AnswerAsCopy(*drop_event)) {
+        return;
+    }
     QMetaObject::invokeMethod(
         this,
         [this, where = QPointer<const QObject>(target),
