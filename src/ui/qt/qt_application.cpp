@@ -14,6 +14,7 @@
 
 #include "ui/qt/qt_drop.h"
 #include "ui/qt/qt_form.h"
+#include "ui/qt/stop_signals.h"
 #include "ui/qt/text.h"
 #include "ui/qt/uri_list.h"
 
@@ -90,6 +91,9 @@ std::unique_ptr<Form> QtApplication::CreateForm(const FormLayout& layout) {
 
 void QtApplication::Run() {
     if (has_main_form_ && !session_ended_) {
+        // The signals are the loop's to read: before it runs nothing is in hand, and a signal
+        // ends the program as it ends any.
+        StopSignals stop_signals([this](int signal) { EndSession(signal); });
         running_ = true;
         QApplication::exec();
         running_ = false;

@@ -11,7 +11,6 @@
 #include "ui/application_base.h"
 #include "ui/qt/drop_targets.h"
 #include "ui/qt/form_widget.h"
-#include "ui/qt/stop_signals.h"
 
 namespace ui::qt {
 
@@ -24,11 +23,12 @@ namespace ui::qt {
 // WM_DROPFILES does on Windows: the file manager gets its answer before any photo is examined,
 // so an error box or a long intake never leaves it waiting for the drag to finish.
 //
-// The end of the session, as Windows tells it with WM_ENDSESSION: SIGTERM, SIGINT or SIGHUP, or
-// the session manager's request to quit (it reaches the application as a Quit event while the
-// main window is open). The main form's session handler runs, the message loop ends, and the
-// program ends with it; the window is not closed, so the close handler does not run. Since the
-// loop is read only between two photos, the photo in hand is finished first.
+// The end of the session, as Windows tells it with WM_ENDSESSION: SIGTERM, SIGINT or SIGHUP
+// while the message loop runs (Run catches them), or the session manager's request to quit (it
+// reaches the application as a Quit event while the main window is open). The main form's session
+// handler runs, the message loop ends, and the program ends with it; the window is not closed, so
+// the close handler does not run. Since the loop is read only between two photos, the photo in hand
+// is finished first.
 class QtApplication : public QObject, public ApplicationBase {
   public:
     QtApplication();
@@ -66,7 +66,6 @@ class QtApplication : public QObject, public ApplicationBase {
     bool running_ = false;  // inside Run
     bool session_ended_ = false;
     int ending_signal_ = 0;
-    StopSignals stop_signals_{[this](int signal) { EndSession(signal); }};
 };
 
 }  // namespace ui::qt
