@@ -10,6 +10,7 @@
 #include "form/form1_layout.h"
 #include "form/path_text.h"
 #include "form/sort_order.h"
+#include "form/unopened_photos.h"
 #include "form/web_addresses.h"
 
 TForm1* Form1 = nullptr;
@@ -232,22 +233,52 @@ void TForm1::AddPicFile(const std::string& Path) {
     item.AddSubItem(ExtractFilePath(platform_, Path));
 }
 
+template <class NameAt>
+void TForm1::TakeIn(int count, NameAt name_at) {
+    // A photo that cannot be opened adds no row and stops nothing: the intake goes on with the
+    // next, and once the rows are in and the title counts them, one error box names every such
+    // photo. Any other error ends the intake; the title still counts the rows, and the photos
+    // met so far are named before that error is reported.
+    std::vector<PhotoListError::Photo> unopened;
+    try {
+        WorkInHand work(*this, count);
+        for (int i = 0; i < count && work.GoOn(i); ++i) {
+            const std::string path = name_at(i);
+            try {
+                AddPicFile(path);
+            } catch (const velmora::EngineError& error) {
+                unopened.push_back({path, error.Code()});
+            }
+        }
+    } catch (...) {
+        UpdateTitle();
+        try {
+            ThrowUnopened(unopened);
+        } catch (const std::exception& error) {
+            platform_.App().ReportError(error);
+        }
+        throw;
+    }
+    UpdateTitle();
+    ThrowUnopened(unopened);
+}
+
 void TForm1::btnSelectImagesClick() {
     if (working_) {
         return;
     }
-    // Any error ends the command without a word, and the title is then left as it was.
+    // An error of the dialog itself ends the command without a word; the title is rebuilt all
+    // the same, as when the user cancels.
+    std::vector<std::string> files;
     try {
         if (dlgOpenPic->Execute()) {
-            const std::vector<std::string> files = dlgOpenPic->Files();
-            WorkInHand work(*this, static_cast<int>(files.size()));
-            for (std::size_t i = 0; i < files.size() && work.GoOn(static_cast<int>(i)); ++i) {
-                AddPicFile(files[i]);
-            }
+            files = dlgOpenPic->Files();
         }
-        UpdateTitle();
     } catch (...) {
+        files.clear();
     }
+    TakeIn(static_cast<int>(files.size()),
+           [&files](int index) { return files[static_cast<std::size_t>(index)]; });
 }
 
 void TForm1::btnRemoveExifClick() {
@@ -391,10 +422,8 @@ void TForm1::AppMessage(ui::AppMessage& Msg, bool& Handled) {
         Handled = true;
         return;
     }
-    const unsigned count = Msg.drop->Count();
-    WorkInHand work(*this, static_cast<int>(count));
-    for (unsigned index = 0; index < count && work.GoOn(static_cast<int>(index)); ++index) {
-        AddPicFile(Msg.drop->Name(index));
-    }
     Handled = true;
+    ui::Drop& drop = *Msg.drop;
+    TakeIn(static_cast<int>(drop.Count()),
+           [&drop](int index) { return drop.Name(static_cast<unsigned>(index)); });
 }

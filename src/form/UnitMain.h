@@ -70,6 +70,10 @@ class TForm1 {
     // back while the work ran.
     template <class Handler>
     void HandleEvent(Handler handler);
+    // Takes count paths into the list in order, name_at(i) giving the i-th, and rebuilds the
+    // title; the photos that could not be opened are then named in one error.
+    template <class NameAt>
+    void TakeIn(int count, NameAt name_at);
     void EnableButtons(bool enabled);
     ui::ImageListHandle GetSysImageList();
     int GetFileIconIndex(const std::string& Path);

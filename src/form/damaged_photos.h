@@ -1,19 +1,14 @@
 #pragma once
 
-#include <cstddef>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/damaged_photo_error.h"
+#include "form/photo_list_error.h"
 
-// Several photos of one clearing whose cut could not be put back, told in one error box: a
-// head line with their number, then each photo's full path in quotes, one a line, and the
-// system's message. Messages that differ from photo to photo stand beside their paths instead.
-// A long list ends after kListed photos with the number of those left out.
-class DamagedPhotos : public std::runtime_error {
+// Several photos of one clearing whose cut could not be put back, told in one error box under
+// the head line "无法将以下 N 张照片恢复原样，照片可能已损坏：".
+class DamagedPhotos : public PhotoListError {
   public:
-    static constexpr std::size_t kListed = 10;
-
     // photos holds two or more errors; one photo is told by its own error.
     explicit DamagedPhotos(const std::vector<velmora::DamagedPhotoError>& photos);
 };

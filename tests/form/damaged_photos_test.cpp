@@ -6,6 +6,7 @@
 
 #include "engine/system_error.h"
 #include "form/damaged_photos.h"
+#include "form/unopened_photos.h"
 #include "support/param_name.h"
 
 namespace velmora::test {
@@ -83,6 +84,42 @@ INSTANTIATE_TEST_SUITE_P(
                         Quoted(6) + "：" + kMessage, Quoted(7) + "：" + kMessage,
                         Quoted(8) + "：" + kMessage, Quoted(9) + "：" + kMessage, "……另有 1 张"})}),
     RowName());
+
+// The photos an intake could not open are told in the same list under their own head line.
+std::vector<PhotoListError::Photo> Unopened(int count, int differ_from = -1) {
+    std::vector<PhotoListError::Photo> photos;
+    for (int i = 0; i < count; ++i) {
+        photos.push_back({Path(i), differ_from >= 0 && i >= differ_from ? kSecond : kFirst});
+    }
+    return photos;
+}
+
+std::string UnopenedHead(int count) {
+    return "无法打开以下 " + std::to_string(count) + " 张照片，未加入列表：";
+}
+
+TEST(UnopenedPhotosText, SameListUnderItsOwnHeadLine) {
+    EXPECT_EQ(UnopenedPhotos(Unopened(2)).what(),
+              Lines({UnopenedHead(2), Quoted(0), Quoted(1), kMessage}));
+    EXPECT_EQ(UnopenedPhotos(Unopened(2, 1)).what(),
+              Lines({UnopenedHead(2), Quoted(0) + "：" + kMessage, Quoted(1) + "：" + kOther}));
+    EXPECT_EQ(
+        UnopenedPhotos(Unopened(12)).what(),
+        Lines({UnopenedHead(12), Quoted(0), Quoted(1), Quoted(2), Quoted(3), Quoted(4), Quoted(5),
+               Quoted(6), Quoted(7), Quoted(8), Quoted(9), "……另有 2 张", kMessage}));
+}
+
+// One photo is told by the engine's own text, as a photo that cannot be opened always was.
+TEST(UnopenedPhotosText, OnePhotoByTheEnginesOwnText) {
+    try {
+        ThrowUnopened(Unopened(1));
+        ADD_FAILURE() << "nothing raised";
+    } catch (const EngineError& error) {
+        EXPECT_EQ(error.what(), "Cannot open file \"" + Path(0) + "\". " + kMessage);
+        EXPECT_EQ(error.Code(), kFirst);
+    }
+    EXPECT_NO_THROW(ThrowUnopened({}));
+}
 
 }  // namespace
 }  // namespace velmora::test

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/file_stream.h"
 #include "fake/fake_drop.h"
 #include "form_fixture.h"
 #include "support/param_name.h"
@@ -8,8 +7,8 @@
 namespace velmora::test {
 namespace {
 
-// Rows follow the shell's order; folders and other files are skipped; the title is not
-// rebuilt after a drop.
+// Rows follow the shell's order; folders and other files are skipped; the title is rebuilt
+// after the drop.
 TEST_F(FormFixture, DropAddsRowsInTheShellsOrder) {
     Select({Put("first.jpg", ExifJpeg())});
     MakeFolder(Path("folder.jpg"));
@@ -24,7 +23,7 @@ TEST_F(FormFixture, DropAddsRowsInTheShellsOrder) {
     EXPECT_EQ(form_->FoundCount, 3);
     EXPECT_EQ(drop.FinishCalls(), 1);
     EXPECT_EQ(drop.IndexesRead(), (std::vector<unsigned>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(TitlesSet(), std::vector<std::string>{Title(1, 1)});
+    EXPECT_EQ(TitlesSet(), (std::vector<std::string>{Title(1, 1), Title(4, 3)}));
 }
 
 struct DropTarget {
@@ -62,28 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DropTarget{"OnAnotherWindow", ui::AppMessage::Kind::DropFiles, 2, false},
                     DropTarget{"OtherMessageForTheList", ui::AppMessage::Kind::Other, 1, false}),
     RowName());
-
-// A photo that cannot be opened: the drop is released, the names after it are not read, the
-// message stays unhandled and the error reaches the default handler's box.
-TEST_F(FormFixture, UnopenablePhotoEndsTheDropWithTheErrorBox) {
-    const std::string held = Put("b.jpg", ExifJpeg());
-    fake::FakeDrop drop({Put("a.jpg", PlainJpeg()), held, Put("c.jpg", ExifJpeg())});
-    bool handled = true;
-    {
-        FileStream holder(held, FileStream::Mode::OpenExisting);
-        handled = platform_.AppFake().DropFiles(drop, &List());
-    }
-
-    EXPECT_FALSE(handled);
-    EXPECT_EQ(drop.FinishCalls(), 1);
-    EXPECT_EQ(drop.IndexesRead(), (std::vector<unsigned>{0, 1}));
-    EXPECT_EQ(Captions(), std::vector<std::string>{"a.jpg"});
-    EXPECT_EQ(form_->PicCount(), 1);
-    ASSERT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(ErrorBoxes()[0].text, HeldPhotoBoxText(held));
-    EXPECT_EQ(ErrorBoxes()[0].caption, "Velmora");
-    EXPECT_TRUE(TitlesSet().empty());
-}
 
 // A dropped name is taken whole, however long: three folders of 80 Chinese characters make a
 // path far past 255 characters (and past MAX_PATH on Windows).

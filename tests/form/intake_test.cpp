@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/file_stream.h"
 #include "form_fixture.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
@@ -140,30 +139,6 @@ TEST_F(FormFixture, CancellingRebuildsTheTitleFromTheCurrentCounts) {
     EXPECT_EQ(TitlesSet(), (std::vector<std::string>{Title(0, 0), Title(2, 1)}));
     EXPECT_EQ(Window().Caption(), Title(2, 1));
     EXPECT_EQ(List().Count(), 2);
-}
-
-// The photo that cannot be opened ends the command without a word: nothing of it is kept, the
-// files after it are not taken, and the title is left as it was.
-TEST_F(FormFixture, UnopenablePhotoEndsTheSelectionSilently) {
-    const std::string first = Put("a.jpg", ExifJpeg());
-    const std::string held = Put("b.jpg", ExifJpeg());
-    const std::string third = Put("c.jpg", PlainJpeg());
-    {
-        FileStream holder(held, FileStream::Mode::OpenExisting);
-        Select({first, held, third});
-    }
-    EXPECT_EQ(Captions(), std::vector<std::string>{"a.jpg"});
-    EXPECT_EQ(Statuses(), std::vector<std::string>{kFound});
-    EXPECT_EQ(form_->PicCount(), 1);
-    EXPECT_EQ(form_->FoundCount, 1);
-    EXPECT_TRUE(TitlesSet().empty());
-    EXPECT_EQ(Window().Caption(), "Velmora");
-    EXPECT_TRUE(ErrorBoxes().empty());
-
-    // The failed photo left no key behind: once free, it is taken.
-    Select({held, third});
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg"}));
-    EXPECT_EQ(Window().Caption(), Title(3, 2));
 }
 
 // Names in any script, in a Chinese-named folder: each row has the exact name and folder, and

@@ -169,7 +169,7 @@ Session Started(const std::vector<std::string>& command_line,
 
 // Photos the program is started with ("Open with", "Send to", a drag onto its icon) are taken
 // in once the window shows, exactly as a drop of the same paths: the same checks, the same
-// order, and no new title.
+// order, and the title rebuilt after them.
 TEST(RunVelmora, TakesInTheCommandLineAsADrop) {
     TempDir dir;
     WriteFile(dir / "b.jpg", ExifJpeg());
@@ -181,7 +181,7 @@ TEST(RunVelmora, TakesInTheCommandLineAsADrop) {
     EXPECT_EQ(started.captions, (std::vector<std::string>{"b.jpg", "a.JPG"}));
     EXPECT_EQ(started.statuses, (std::vector<std::string>{"发现隐私数据", "不含隐私数据"}));
     EXPECT_EQ(started.folders, std::vector<std::string>(2, dir.Path() + Separator()));
-    EXPECT_TRUE(started.titles.empty());
+    EXPECT_EQ(started.titles, std::vector<std::string>{Title(2, 1)});
     EXPECT_EQ(started.boxes, 0);
     EXPECT_EQ(started, Started({}, paths));
 }

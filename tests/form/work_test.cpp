@@ -204,8 +204,8 @@ TEST_F(FormFixture, ReadingMessagesChangesNoTitleRowOrPhoto) {
     const Outcome reading = run({});
     EXPECT_EQ(platform_.AppFake().ProcessMessagesCalls(), pumps_before + 4 + 2 + 2 * 6);
 
-    EXPECT_EQ(quiet.titles,
-              (std::vector<std::string>{Title(4, 3), Title(6, 1), Title(6, 2), Title(6, 3)}));
+    EXPECT_EQ(quiet.titles, (std::vector<std::string>{Title(4, 3), Title(6, 5), Title(6, 1),
+                                                      Title(6, 2), Title(6, 3)}));
     EXPECT_EQ(reading.titles, quiet.titles);
     EXPECT_EQ(reading.captions, quiet.captions);
     EXPECT_EQ(reading.statuses, quiet.statuses);
@@ -276,9 +276,9 @@ TEST_P(CloseDuringWork, StopsAfterThePhotoInHandThenCloses) {
 INSTANTIATE_TEST_SUITE_P(
     Works, CloseDuringWork,
     testing::Values(
-        // Intake ends as a finished one does: the dialog's title is rebuilt.
+        // Intake ends as a finished one does: the title is rebuilt.
         CloseCase{"Dialog", Work::Dialog, 3, 2, 0, {kFound, kFound}, {Title(2, 2)}},
-        CloseCase{"Drop", Work::Drop, 3, 2, 0, {kFound, kFound}, {}},
+        CloseCase{"Drop", Work::Drop, 3, 2, 0, {kFound, kFound}, {Title(2, 2)}},
         // Stopped in the first pass: the rows and the title are left as they were.
         CloseCase{"ClearingFirstPass", Work::Clearing, 3, 4, 2, std::vector(4, kFound), {}},
         // Stopped in the second pass: the rows not reached keep their status, the title shows

@@ -46,6 +46,16 @@ std::string HeldPhotoBoxText(const std::string& path) {
     return !message.empty() && message.back() == '.' ? text : text + ".";
 }
 
+std::string HeldPhotosBoxText(const std::vector<std::string>& paths) {
+    std::string text = "无法打开以下 " + std::to_string(paths.size()) + " 张照片，未加入列表：";
+    for (const std::string& path : paths) {
+        text += LineBreak() + ("\"" + path + "\"");
+    }
+    const std::string message = SystemErrorMessage(kHeldElsewhere);
+    text += LineBreak() + message;
+    return !message.empty() && message.back() == '.' ? text : text + ".";
+}
+
 std::string TooLargeText(const std::string& path) {
     const char* const advice = sizeof(void*) < 8 ? "（64 位 Windows 上请改用 64 位版本）" : "";
     return std::string("照片太大，超出了本程序可用的内存，未作任何改动") + advice + "：\"" + path +

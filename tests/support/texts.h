@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/engine_error.h"
 
@@ -28,6 +29,10 @@ void ExpectHeadThenSystemMessage(const EngineError& error, const std::string& he
 // the engine's "Cannot open file" text with the system's message for that refusal, and the
 // period the box puts behind a message that does not end in one.
 std::string HeldPhotoBoxText(const std::string& path);
+// The error box of two or more photos (at most ten) that other programs hold open, after an
+// intake: "无法打开以下 <N> 张照片，未加入列表：", each path in quotes on its own line, then the
+// system's message for that refusal, and the box's period.
+std::string HeldPhotosBoxText(const std::vector<std::string>& paths);
 
 // The error (and its box) of a photo too large to hold in memory; a 32-bit program advises the
 // 64-bit one.

@@ -9,6 +9,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    closed_ = true;
     if (on_close_) {
         on_close_();
     }

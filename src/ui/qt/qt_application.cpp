@@ -15,6 +15,7 @@
 #include "ui/qt/accessible_roles.h"
 #include "ui/qt/qt_drop.h"
 #include "ui/qt/qt_form.h"
+#include "ui/qt/stop_signals.h"
 #include "ui/qt/text.h"
 #include "ui/qt/uri_list.h"
 
@@ -30,6 +31,20 @@ std::vector<std::string> DroppedFiles(const QMimeData* data) {
     }
     const QByteArray list = data->data(QStringLiteral("text/uri-list"));
     return LocalFiles(std::string(list.constData(), static_cast<std::size_t>(list.size())));
+}
+
+// Every drag and drop is answered as a copy, whatever action the source proposes: the photos
+// stay where they are, and a source that deletes what was moved (a Shift-drag) never deletes the
+// user's originals. A source that offers no copy at all is refused, since Qt would answer it
+// with the move it proposes. False when refused.
+bool AnswerAsCopy(QDropEvent& event) {
+    if (!event.possibleActions().testFlag(Qt::CopyAction)) {
+        event.ignore();
+        return false;
+    }
+    event.setDropAction(Qt::CopyAction);
+    event.accept();
+    return true;
 }
 
 // The working folder's path as the system has it (bytes), or "." when it cannot be read.
@@ -77,8 +92,13 @@ std::unique_ptr<Form> QtApplication::CreateForm(const FormLayout& layout) {
 }
 
 void QtApplication::Run() {
-    if (has_main_form_) {
+    if (has_main_form_ && !session_ended_) {
+        // The signals are the loop's to read: before it runs nothing is in hand, and a signal
+        // ends the program as it ends any.
+        StopSignals stop_signals([this](int signal) { EndSession(signal); });
+        running_ = true;
         QApplication::exec();
+        running_ = false;
     }
 }
 
@@ -87,12 +107,26 @@ void QtApplication::ProcessMessages() {
 }
 
 void QtApplication::ShowErrorBox(const std::string& text, const std::string& caption) {
+    if (session_ended_) {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, ToQString(caption), ToQString(text), QMessageBox::Ok,
                     main_widget_);
     box.exec();
 }
 
 bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Quit) {
+        // The session manager's request to end the program (the platform's termination) while
+        // the window is open. A Quit after the user's close is the loop's own end.
+        if (watched != QCoreApplication::instance() || main_widget_ == nullptr ||
+            main_widget_->Closed()) {
+            return false;
+        }
+        EndSession(0);
+        return true;
+    }
     switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
@@ -108,10 +142,10 @@ bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData() != nullptr && drag->mimeData()->hasUrls()) {
-            drag->acceptProposedAction();
-        } else {
+        if (drag->mimeData() == nullptr || !drag->mimeData()->hasUrls()) {
             drag->ignore();
+        } else {
+            AnswerAsCopy(*drag);
         }
     } else if (event->type() == QEvent::Drop) {
         Dropped(watched, event);
@@ -121,12 +155,30 @@ bool QtApplication::eventFilter(QObject* watched, QEvent* event) {
 
 void QtApplication::Dropped(QObject* target, QEvent* event) {
     auto* drop_event = static_cast<QDropEvent*>(event);
-    drop_event->acceptProposedAction();
+    if (!AnswerAsCopy(*drop_event)) {
+        return;
+    }
     QMetaObject::invokeMethod(
         this,
         [this, where = QPointer<const QObject>(target),
          names = DroppedFiles(drop_event->mimeData())] { Deliver(where, names); },
         Qt::QueuedConnection);
+}
+
+void QtApplication::EndSession(int signal) {
+    if (session_ended_) {
+        return;
+    }
+    session_ended_ = true;
+    ending_signal_ = signal;
+    if (main_widget_ != nullptr && !main_widget_->Closed()) {
+        main_widget_->EndSession();
+    }
+    // Every loop ends, the message loop and any modal one within it (a dialog, an error box);
+    // long work sees the end when it next reads its messages, and stops.
+    if (running_) {
+        QCoreApplication::exit(0);
+    }
 }
 
 void QtApplication::DropCommandLine(Window& target) {

@@ -92,6 +92,10 @@ void QtForm::AcceptDroppedFiles() {
     drop_targets_.Add(widget_.get(), this);
 }
 
+void QtForm::SetOnSessionEnd(std::function<void()> handler) {
+    widget_->SetOnSessionEnd([this, handler = std::move(handler)] { errors_.Call(handler); });
+}
+
 void QtForm::SetCaption(const std::string& caption) {
     widget_->setWindowTitle(ToQString(caption));
 }

@@ -43,8 +43,9 @@ class QtForm : public Form {
         on_close_query_ = std::move(handler);
     }
     void SetOnClose(std::function<void()> handler) override { on_close_ = std::move(handler); }
-    // The Linux program is not told of the end of the session: the handler is never called.
-    void SetOnSessionEnd(std::function<void()> /*handler*/) override {}
+    // The application calls the handler when a signal or the session manager ends the program
+    // (see QtApplication).
+    void SetOnSessionEnd(std::function<void()> handler) override;
     void Show() override;
     void Close() override;
     // The busy pointer over the form and its controls; the link label keeps its hand, since it

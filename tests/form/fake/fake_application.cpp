@@ -57,7 +57,8 @@ void FakeApplication::ProcessMessages() {
 }
 
 void FakeApplication::ShowErrorBox(const std::string& text, const std::string& caption) {
-    error_boxes_.push_back({text, caption});
+    error_boxes_.push_back(
+        {text, caption, main_form_ != nullptr ? main_form_->Caption() : std::string()});
 }
 
 bool FakeApplication::Deliver(ui::AppMessage& message) {

@@ -16,12 +16,13 @@ namespace velmora::fake {
 // The application object. Forms it builds are FakeForms; the first one is the main form.
 // Messages delivered through the hook, and every event of the fake components, pass the event
 // boundary, which hands an escaping error to the handler set by SetOnException. Error boxes
-// are recorded with text and caption.
+// are recorded with text and caption, and the main form's caption at the time.
 class FakeApplication : public ui::Application {
   public:
     struct ErrorBox {
         std::string text;
         std::string caption;
+        std::string window_caption;  // the main form's caption while the box was up
     };
 
     // Forms it builds must be gone before it goes.

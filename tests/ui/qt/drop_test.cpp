@@ -111,7 +111,7 @@ TEST_F(QtFormFixture, FileUrlOfAnotherHostIsIgnored) {
 
 // Started with paths (a file manager's "Open with", or a drag onto the program's icon), the
 // program takes them in once its window shows, as a drop of them: two JPEGs of four (one is no
-// JPEG, one is missing), a relative one from the working folder, the title untouched.
+// JPEG, one is missing), a relative one from the working folder, the title counting them.
 TEST(QtCommandLine, PathsAreTakenInAsADrop) {
     TempDir dir;
     WriteFile(dir / "b.jpg", ExifJpeg());
@@ -166,7 +166,7 @@ TEST(QtCommandLine, PathsAreTakenInAsADrop) {
 
     EXPECT_EQ(captions, (std::vector<std::string>{"b.jpg", "a.JPG"}));
     EXPECT_EQ(folders, std::vector<std::string>(2, dir.Path() + "/"));
-    EXPECT_EQ(title, "Velmora");
+    EXPECT_EQ(title, Title(2, 1));
 }
 
 }  // namespace

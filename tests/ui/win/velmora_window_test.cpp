@@ -106,16 +106,41 @@ TEST_F(VelmoraWindow, ClearingPrivacyStripsEveryPhotoThenEmptyingTheList) {
     EXPECT_EQ(ListView_GetItemCount(List()), 3);
 }
 
-TEST_F(VelmoraWindow, DropsOnTheListAndTheWindowAddRowsButKeepTheTitle) {
+TEST_F(VelmoraWindow, DropsOnTheListAndTheWindowAddRowsAndRebuildTheTitle) {
     Drop(List(), {dir_ / "b.jpg", dir_.Path()});
+    EXPECT_EQ(TextOf(Window()), Title(1, 1));
     Drop(Window(), {dir_ / "c.jpeg", dir_ / "b.jpg"});
     EXPECT_EQ(ColumnTexts(List(), 0), (std::vector<std::string>{"b.jpg", "c.jpeg"}));
-    EXPECT_EQ(TextOf(Window()), "Velmora");
+    EXPECT_EQ(TextOf(Window()), Title(2, 1));
+}
+
+// A drop of five photos, the third held open, unshared, by another program (a process of its
+// own): the other four are listed in the shell's order, and once the title counts them one box
+// names the photo left out.
+TEST_F(VelmoraWindow, DropGoesOnPastAPhotoAnotherProgramHolds) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 5; ++i) {
+        paths.push_back(dir_ / ("照片 " + std::to_string(i) + ".jpg"));
+        WriteFile(paths.back(), ExifPhoto());
+    }
+    HeldByAnotherProcess held(paths[2]);
+    ASSERT_TRUE(held.Holding());
+    MessageBoxReader box(Window());
+    Drop(List(), paths);
+    ASSERT_TRUE(box.Done());
+    held.Release();
+
+    EXPECT_EQ(ColumnTexts(List(), 0),
+              (std::vector<std::string>{"照片 0.jpg", "照片 1.jpg", "照片 3.jpg", "照片 4.jpg"}));
+    EXPECT_EQ(box.Text(), HeldPhotoBoxText(paths[2]));
+    EXPECT_EQ(box.WatchedText(), Title(4, 4)) << "the box came before the title counted the rows";
+    EXPECT_EQ(TextOf(Window()), Title(4, 4));
+    EXPECT_EQ(ReadFile(paths[2]), ExifPhoto());
 }
 
 // Started with paths ("Open with", "Send to", photos dragged onto the program's icon), the
 // program takes them in once the loop runs, as a drop of them: two JPEGs of four (one is no
-// JPEG, one is missing), a relative name from the working folder, the title untouched.
+// JPEG, one is missing), a relative name from the working folder, the title counting them.
 TEST_F(VelmoraWindow, CommandLinePathsAreTakenInAsADrop) {
     WriteFile(dir_ / "notes.txt", "not a photo");
     wchar_t was[MAX_PATH] = {};
@@ -129,7 +154,7 @@ TEST_F(VelmoraWindow, CommandLinePathsAreTakenInAsADrop) {
     ::SetCurrentDirectoryW(was);
     EXPECT_EQ(ColumnTexts(List(), 0), (std::vector<std::string>{"b.jpg", "照片.JPG"}));
     EXPECT_EQ(ColumnTexts(List(), 2), std::vector<std::string>(2, dir_.Path() + "\\"));
-    EXPECT_EQ(TextOf(Window()), "Velmora");
+    EXPECT_EQ(TextOf(Window()), Title(2, 2));
 }
 
 TEST_F(VelmoraWindow, HeaderClicksSortDescendingThenAscending) {

@@ -178,6 +178,7 @@ MessageBoxReader::MessageBoxReader(HWND watched) {
         }
         found_ = true;
         watched_enabled_ = watched != nullptr && ::IsWindowEnabled(watched) != FALSE;
+        watched_text_ = watched != nullptr ? TextOf(watched) : std::string();
         caption_ = TextOf(box);
         text_ = TextOf(::GetDlgItem(box, 0xFFFF));
         only_ok_ = ::GetDlgItem(box, IDOK) != nullptr && ::GetDlgItem(box, IDCANCEL) == nullptr &&
@@ -206,6 +207,56 @@ bool MessageBoxReader::Done() {
         thread_.join();
     }
     return found_;
+}
+
+HeldByAnotherProcess::HeldByAnotherProcess(const std::string& path) {
+    static int count = 0;
+    const std::wstring name = L"velmora-hold-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                              std::to_wstring(++count);
+    const std::wstring ready = name + L"-ready";
+    const std::wstring release = name + L"-release";
+    ready_ = ::CreateEventW(nullptr, TRUE, FALSE, ready.c_str());
+    release_ = ::CreateEventW(nullptr, TRUE, FALSE, release.c_str());
+    // hold_file.exe is built beside the test program.
+    wchar_t self[MAX_PATH] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring program(self, length);
+    program = program.substr(0, program.find_last_of(L"\\/") + 1) + L"hold_file.exe";
+    std::wstring command =
+        L"\"" + program + L"\" \"" + Wide(path) + L"\" " + ready + L" " + release;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (ready_ == nullptr || release_ == nullptr ||
+        !::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &process)) {
+        return;
+    }
+    ::CloseHandle(process.hThread);
+    process_ = process.hProcess;
+    const HANDLE either[] = {ready_, process_};
+    holding_ = ::WaitForMultipleObjects(2, either, FALSE, 20000) == WAIT_OBJECT_0;
+}
+
+HeldByAnotherProcess::~HeldByAnotherProcess() {
+    Release();
+    if (ready_ != nullptr) {
+        ::CloseHandle(ready_);
+    }
+    if (release_ != nullptr) {
+        ::CloseHandle(release_);
+    }
+}
+
+void HeldByAnotherProcess::Release() {
+    if (process_ == nullptr) {
+        return;
+    }
+    ::SetEvent(release_);
+    ::WaitForSingleObject(process_, 20000);
+    ::CloseHandle(process_);
+    process_ = nullptr;
+    holding_ = false;
 }
 
 }  // namespace velmora::test

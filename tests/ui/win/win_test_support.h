@@ -72,6 +72,8 @@ class MessageBoxReader {
     bool HasStopIcon() const { return stop_icon_; }
     bool OnlyOk() const { return only_ok_; }
     bool WatchedWasEnabled() const { return watched_enabled_; }
+    // The watched window's text (a form's caption) while the box was up.
+    const std::string& WatchedText() const { return watched_text_; }
 
   private:
     std::string text_;
@@ -80,7 +82,29 @@ class MessageBoxReader {
     bool only_ok_ = false;
     bool found_ = false;
     bool watched_enabled_ = false;
+    std::string watched_text_;
     std::thread thread_;
+};
+
+// A file held open, shared with nobody, by a second process (hold_file.exe, beside the test),
+// as another program holds a photo it copies or shows: the system refuses us the file as it
+// refuses any program. Holding() is false when the process could not take it.
+class HeldByAnotherProcess {
+  public:
+    explicit HeldByAnotherProcess(const std::string& path);
+    ~HeldByAnotherProcess();
+    HeldByAnotherProcess(const HeldByAnotherProcess&) = delete;
+    HeldByAnotherProcess& operator=(const HeldByAnotherProcess&) = delete;
+
+    bool Holding() const { return holding_; }
+    // Lets the file go and waits until the process has ended.
+    void Release();
+
+  private:
+    HANDLE ready_ = nullptr;
+    HANDLE release_ = nullptr;
+    HANDLE process_ = nullptr;
+    bool holding_ = false;
 };
 
 }  // namespace velmora::test

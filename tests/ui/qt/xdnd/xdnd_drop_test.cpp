@@ -11,12 +11,17 @@
 namespace velmora::test {
 namespace {
 
-// Starts the drag source: the photos dropped on the middle of the list.
+// Starts the drag source: the photos dropped on the middle of the list. option: one of the
+// source's options, or empty.
 void StartDrag(QProcess& source, QWidget& window, QWidget& list,
-               const std::vector<std::string>& photos) {
+               const std::vector<std::string>& photos, const QString& option = QString()) {
     const QPoint at = list.mapTo(&window, list.rect().center());
-    QStringList arguments = {QString::number(window.winId()), QString::number(at.x()),
-                             QString::number(at.y())};
+    QStringList arguments;
+    if (!option.isEmpty()) {
+        arguments << option;
+    }
+    arguments << QString::number(window.winId()) << QString::number(at.x())
+              << QString::number(at.y());
     for (const std::string& photo : photos) {
         arguments << QString::fromStdString(FileUrl(photo));
     }
@@ -67,6 +72,32 @@ TEST_F(QtFormFixture, ErrorBoxDoesNotKeepTheFileManagerWaiting) {
     StartDrag(source, Window().Widget(), *List().viewport(), {held});
     EXPECT_TRUE(QTest::qWaitFor([&] { return boxes == 1; }, 20000));
     EXPECT_TRUE(finished_while_box_up);
+}
+
+// A Shift-drag proposes a move, and a source that is answered "move" deletes the files once
+// they are dropped. The window answers every drag and drop as a copy.
+TEST_F(QtFormFixture, DragProposingAMoveIsAnsweredAsACopy) {
+    const std::string photo = Put("a.jpg", ExifJpeg());
+    QProcess source;
+    StartDrag(source, Window().Widget(), *List().viewport(), {photo}, QStringLiteral("--move"));
+    EXPECT_TRUE(Finished(source));
+    EXPECT_EQ(source.readAllStandardOutput().toStdString(),
+              "status XdndActionCopy\nfinished XdndActionCopy\n");
+    QTest::qWait(50);
+    EXPECT_EQ(Column(0), std::vector<std::string>{"a.jpg"});
+}
+
+// A source that offers nothing but a move would delete the user's photos once they are in.
+TEST_F(QtFormFixture, DragOfferingOnlyAMoveIsRefused) {
+    const std::string photo = Put("a.jpg", ExifJpeg());
+    QProcess source;
+    StartDrag(source, Window().Widget(), *List().viewport(), {photo},
+              QStringLiteral("--move-only"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return source.state() == QProcess::NotRunning; }, 20000));
+    EXPECT_EQ(source.exitCode(), 4) << "the drop was not refused";
+    EXPECT_EQ(source.readAllStandardOutput().toStdString(), "status None\n");
+    QTest::qWait(50);
+    EXPECT_EQ(List().topLevelItemCount(), 0);
 }
 
 }  // namespace

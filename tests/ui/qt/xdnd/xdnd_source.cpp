@@ -2,12 +2,15 @@
 // the XDND protocol (version 5) over Xlib, offering the files as text/uri-list. Built only for
 // the tests.
 //
-// xdnd_source WINDOW X Y URI...
+// xdnd_source [--move | --move-only] WINDOW X Y URI...
+//   --move       propose a move (a Shift-drag) while offering copy and move, as file managers do
+//   --move-only  propose a move and offer nothing else
 //   WINDOW  the target's top-level X window (decimal or 0x hex)
 //   X Y     where the pointer lets go, in that window's coordinates
 //   URI     the files, as "file://" URIs, in the order the user selected them
-// Exit status: 0 when the target accepted and finished the drop; 2 bad arguments, 3 the window
-// is not XDND aware, 4 the target refused the drop, 5 no answer in time.
+// Prints the action the target answered, "status <atom>" and "finished <atom>", on the standard
+// output. Exit status: 0 when the target accepted and finished the drop; 2 bad arguments, 3 the
+// window is not XDND aware, 4 the target refused the drop, 5 no answer in time.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -31,9 +34,12 @@ struct Atoms {
           finished(XInternAtom(display, "XdndFinished", False)),
           leave(XInternAtom(display, "XdndLeave", False)),
           copy(XInternAtom(display, "XdndActionCopy", False)),
+          move(XInternAtom(display, "XdndActionMove", False)),
+          action_list(XInternAtom(display, "XdndActionList", False)),
           uri_list(XInternAtom(display, "text/uri-list", False)),
           targets(XInternAtom(display, "TARGETS", False)) {}
-    Atom aware, selection, enter, position, status, drop, finished, leave, copy, uri_list, targets;
+    Atom aware, selection, enter, position, status, drop, finished, leave, copy, move, action_list,
+        uri_list, targets;
 };
 
 void Send(Display* display, Window target, Atom type, long l0, long l1, long l2, long l3, long l4) {
@@ -107,11 +113,27 @@ void AnswerRequest(Display* display, const Atoms& atoms, const XSelectionRequest
     XFlush(display);
 }
 
+void PrintAction(Display* display, const char* what, long action) {
+    char* name = action != 0 ? XGetAtomName(display, static_cast<Atom>(action)) : nullptr;
+    std::printf("%s %s\n", what, name != nullptr ? name : "None");
+    std::fflush(stdout);
+    if (name != nullptr) {
+        XFree(name);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string option = argc > 1 ? argv[1] : "";
+    const bool move = option == "--move" || option == "--move-only";
+    const bool move_only = option == "--move-only";
+    if (move) {
+        --argc;
+        ++argv;
+    }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: xdnd_source WINDOW X Y URI...\n");
+        std::fprintf(stderr, "usage: xdnd_source [--move | --move-only] WINDOW X Y URI...\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -139,6 +161,12 @@ int main(int argc, char** argv) {
     XSelectInput(display, source, PropertyChangeMask);
     const Time time = ServerTime(display, source);
     XSetSelectionOwner(display, atoms.selection, source, time);
+    if (move) {
+        const Atom offered[] = {atoms.move, atoms.copy};
+        XChangeProperty(display, source, atoms.action_list, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered), move_only ? 1 : 2);
+    }
+    const Atom proposed = move ? atoms.move : atoms.copy;
 
     int root_x = 0;
     int root_y = 0;
@@ -147,7 +175,7 @@ int main(int argc, char** argv) {
     const auto src = static_cast<long>(source);
     Send(display, target, atoms.enter, src, used << 24, static_cast<long>(atoms.uri_list), 0, 0);
     Send(display, target, atoms.position, src, 0, (static_cast<long>(root_x) << 16) | root_y,
-         static_cast<long>(time), static_cast<long>(atoms.copy));
+         static_cast<long>(time), static_cast<long>(proposed));
 
     bool dropped = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -163,6 +191,7 @@ int main(int argc, char** argv) {
             AnswerRequest(display, atoms, event.xselectionrequest, uris);
         } else if (event.type == ClientMessage && event.xclient.message_type == atoms.status &&
                    !dropped) {
+            PrintAction(display, "status", event.xclient.data.l[4]);
             if ((event.xclient.data.l[1] & 1) == 0) {
                 Send(display, target, atoms.leave, src, 0, 0, 0, 0);
                 std::fprintf(stderr, "xdnd_source: the target refused the drop\n");
@@ -171,6 +200,7 @@ int main(int argc, char** argv) {
             Send(display, target, atoms.drop, src, 0, static_cast<long>(time), 0, 0);
             dropped = true;
         } else if (event.type == ClientMessage && event.xclient.message_type == atoms.finished) {
+            PrintAction(display, "finished", event.xclient.data.l[2]);
             XCloseDisplay(display);
             return 0;
         }

@@ -1,0 +1,104 @@
+// The end of the session on Linux, as Windows tells it with WM_ENDSESSION: SIGTERM, SIGINT,
+// SIGHUP, or the session manager's request to quit, arriving while "清除隐私" runs. The photo in
+// hand is finished, no other is started, and the program ends without closing its window (no
+// closing page), by the program's own start-up and message loop.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "form/run_velmora.h"
+#include "qt_form_fixture.h"
+#include "support/param_name.h"
+#include "url_recorder.h"
+
+namespace velmora::test {
+namespace {
+
+struct EndCase {
+    const char* name;
+    int signal;  // 0: the session manager's request to quit
+};
+
+void PrintTo(const EndCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
+class SessionEnd : public testing::TestWithParam<EndCase> {};
+
+TEST_P(SessionEnd, DuringClearingStopsAfterThePhotoInHandAndEndsWithoutClosingPage) {
+    constexpr int kPhotos = 400;
+    TempDir dir;
+    std::vector<std::string> paths;
+    for (int i = 0; i < kPhotos; ++i) {
+        paths.push_back(dir / ("p" + std::to_string(i) + ".jpg"));
+        WriteFile(paths.back(), ExifJpeg());
+    }
+    UrlRecorder browser;
+    ui::qt::QtPlatform platform;
+    platform.QtApp().SetCommandLine(paths);
+    const int signal = GetParam().signal;
+    // How the session ends, once "清除隐私" has begun and first reads its messages.
+    const auto end = [signal] {
+        if (signal != 0) {
+            std::raise(signal);
+        } else {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
+        }
+    };
+    // Once the command line's photos are in (the title counts them), "清除隐私" is pressed.
+    bool pressed = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (Form1 == nullptr) {
+            return;
+        }
+        auto& window = dynamic_cast<ui::qt::QtForm&>(Form1->Window());
+        if (waited.elapsed() > 30000) {
+            poll.stop();
+            ADD_FAILURE() << "the window never ended";
+            window.Widget().close();
+            return;
+        }
+        if (pressed || window.Caption() != Title(kPhotos, kPhotos)) {
+            return;
+        }
+        pressed = true;
+        QTimer::singleShot(0, end);
+        static_cast<QPushButton&>(window.FindQtButton("btnRemoveExif").Widget()).click();
+    });
+    poll.start(10);
+
+    EXPECT_EQ(RunVelmora(platform), 0);
+
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(platform.QtApp().EndingSignal(), signal);
+    EXPECT_TRUE(browser.Opened().empty()) << browser.Opened().front();
+    const std::string stripped = Soi() + Body();
+    int done = 0;
+    while (done < kPhotos && ReadFile(paths[static_cast<std::size_t>(done)]) == stripped) {
+        ++done;
+    }
+    for (int i = done; i < kPhotos; ++i) {
+        EXPECT_EQ(ReadFile(paths[static_cast<std::size_t>(i)]), ExifJpeg()) << i;
+    }
+    EXPECT_GT(done, 0);
+    EXPECT_LT(done, kPhotos) << "the clearing ran to the end before the end was read";
+    std::printf("[ figures  ] ended after %d of %d photos\n", done, kPhotos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SessionEnd,
+                         testing::Values(EndCase{"SessionManager", 0}, EndCase{"Sigterm", SIGTERM},
+                                         EndCase{"Sigint", SIGINT}, EndCase{"Sighup", SIGHUP}),
+                         RowName());
+
+}  // namespace
+}  // namespace velmora::test
