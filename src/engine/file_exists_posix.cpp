@@ -10,11 +10,13 @@ namespace velmora {
 bool FileExists(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENAMETOOLONG) {
-            // A path longer than the system takes: the photo is named, not passed over.
-            throw EngineError::CannotOpen(path, ENAMETOOLONG);
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            return false;  // nothing has that name
         }
-        return false;
+        // A path that cannot be looked at (too long, a folder that may not be looked into, a
+        // loop of symbolic links, a failing disk): the photo is named, not passed over.
+        throw EngineError::CannotOpen(path, error);
     }
     return !S_ISDIR(st.st_mode);
 }
