@@ -92,19 +92,29 @@ Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, 
         column_widths_.push_back(column.width);
     }
     if (!accessible_name_.empty()) {
-        ::SetWindowSubclass(control_.Handle(), &Win32ListView::Subclass, 0,
-                            reinterpret_cast<DWORD_PTR>(this));
+        // The control's own procedure is replaced rather than subclassed through the common
+        // controls (SetWindowSubclass): those look their data up on every message, which under
+        // Wine made a drop of 1,000 photos take about three times as long per row.
+        control_.SetUserData(reinterpret_cast<LONG_PTR>(this));
+        list_procedure_ = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(control_.Handle(), GWLP_WNDPROC,
+                                reinterpret_cast<LONG_PTR>(&Win32ListView::Procedure)));
     }
 }
 
 Win32ListView::~Win32ListView() {
-    if (control_.Exists()) {
-        ::RemoveWindowSubclass(control_.Handle(), &Win32ListView::Subclass, 0);
+    if (list_procedure_ != nullptr && control_.Exists()) {
+        ::SetWindowLongPtrW(control_.Handle(), GWLP_WNDPROC,
+                            reinterpret_cast<LONG_PTR>(list_procedure_));
+        control_.SetUserData(0);
     }
 }
 
-LRESULT CALLBACK Win32ListView::Subclass(HWND window, UINT message, WPARAM w, LPARAM l,
-                                         UINT_PTR /*id*/, DWORD_PTR self) {
+LRESULT CALLBACK Win32ListView::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* list = reinterpret_cast<Win32ListView*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (list == nullptr) {
+        return ::DefWindowProcW(window, message, w, l);
+    }
     // The name is the only thing the control's own accessible object lacks: everything else
     // (its role, rows, selection) comes from the system's object for a list view.
     if (message == WM_GETOBJECT && static_cast<DWORD>(l) == static_cast<DWORD>(OBJID_CLIENT)) {
@@ -112,17 +122,14 @@ LRESULT CALLBACK Win32ListView::Subclass(HWND window, UINT message, WPARAM w, LP
         // the system answers with its own object.
         try {
             AccessibleOverride::Texts texts;
-            texts.name = reinterpret_cast<Win32ListView*>(self)->accessible_name_;
+            texts.name = list->accessible_name_;
             if (const LRESULT answer = AccessibleOverride::Answer(window, w, texts)) {
                 return answer;
             }
         } catch (...) {
         }
     }
-    if (message == WM_NCDESTROY) {
-        ::RemoveWindowSubclass(window, &Win32ListView::Subclass, 0);
-    }
-    return ::DefSubclassProc(window, message, w, l);
+    return ::CallWindowProcW(list->list_procedure_, window, message, w, l);
 }
 
 void Win32ListView::SetSmallImages(HIMAGELIST list) {

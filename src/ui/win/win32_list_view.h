@@ -65,12 +65,12 @@ class Win32ListView : public ListView {
     }
 
   private:
-    static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM w, LPARAM l, UINT_PTR id,
-                                     DWORD_PTR self);
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
 
     ListViewControl control_;
     std::wstring accessible_name_;
-    std::vector<int> column_widths_;  // the layout's, at 96 DPI
+    WNDPROC list_procedure_ = nullptr;  // the control's own, while ours answers in its place
+    std::vector<int> column_widths_;    // the layout's, at 96 DPI
     UINT dpi_;
     HIMAGELIST small_images_ = nullptr;  // as given, before the choice by size
     std::unique_ptr<RedrawDeferral> redraw_;
