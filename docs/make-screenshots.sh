@@ -3,7 +3,8 @@
 # person uses it. Three small photos (two with an Exif segment) are picked in the open dialog,
 # then "清除隐私" is pressed. Then, on an English system (en_US.UTF-8, code page 1252), photos
 # named in Korean, with an emoji, in Latin accents and in Chinese are picked in the dialog of a
-# Chinese-named folder. Needs the Windows build, ImageMagick, xdotool and python3
+# Chinese-named folder. Last, the three photos are picked again on displays at 150% and 200%
+# (144 and 192 DPI). Needs the Windows build, ImageMagick, xdotool and python3
 # (`scripts/setup-deps screenshots` installs them).
 #
 # docs/make-screenshots.sh [path/to/velmora.exe]
@@ -50,7 +51,8 @@ xdotool key --window "$main" Tab space
 sleep 1
 dialog=$(xdotool search --sync --onlyvisible --name '^打开$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
-# Click the first file, shift-click the third: the three are selected, the first previewed.
+# Click the first file, shift-click the third: the three are selected, the third (clicked last)
+# previewed.
 xdotool mousemove $((X + 160)) $((Y + 78)) click 1
 sleep 0.3
 xdotool mousemove $((X + 170)) $((Y + 114)) keydown shift click 1 keyup shift
@@ -95,3 +97,31 @@ xdotool mousemove 0 0
 sleep 1.5
 shoot "$main" velmora-english.png
 xdotool key --window "$main" alt+F4 || true
+wineserver -w
+
+# Displays at 150% and 200%: each scale has a prefix of its own (scripts/wine-env). The dialog is
+# larger there, so the photos are picked with the keyboard: Shift+Tab from the file-name box to
+# the list of files, Home, Shift+End.
+export VELMORA_LANG=zh_CN.UTF-8
+for scale in 150:144 200:192; do
+    export WINEPREFIX=$work/wineprefix VELMORA_DPI=${scale#*:}
+    source scripts/wine-env
+    velmora_wine_prefix
+    photos="$WINEPREFIX/drive_c/照片"
+    docs/make-sample-photos.sh "$photos"
+    (cd "$photos" && wine "$exe" >/dev/null 2>&1 &)
+    main=$(xdotool search --sync --onlyvisible --name '^Velmora$' | head -1)
+    xdotool windowfocus --sync "$main"
+    xdotool mousemove 0 0
+    xdotool key --window "$main" Tab space
+    xdotool search --sync --onlyvisible --name '^打开$' >/dev/null
+    sleep 1
+    xdotool key shift+Tab Home shift+End
+    sleep 0.5
+    xdotool key alt+o
+    xdotool mousemove 0 0
+    sleep 1.5
+    shoot "$main" "velmora-${scale%:*}.png"
+    xdotool key --window "$main" alt+F4 || true
+    wineserver -w
+done

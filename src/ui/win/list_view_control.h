@@ -22,6 +22,9 @@ class ListViewControl : public NativeWindow {
     int ColumnWidth(int index) const {
         return static_cast<int>(SendMsg(LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(index)));
     }
+    void SetColumnWidth(int index, int width) const {
+        SendMsg(LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(index), MAKELPARAM(width, 0));
+    }
     void SetExtendedStyle(DWORD mask, DWORD style) const {
         SendMsg(LVM_SETEXTENDEDLISTVIEWSTYLE, mask, static_cast<LPARAM>(style));
     }

@@ -4,18 +4,19 @@
 
 #include <stdexcept>
 
+#include "ui/win/dpi.h"
 #include "ui/win/wide_text.h"
 
 namespace ui::win {
 
 namespace {
 
-// Wide enough for the longest hint line; lines break only where the hint has "\n".
+// Wide enough for the longest hint line; lines break only where the hint has "\n". At 96 DPI.
 constexpr int kMaxTipWidth = 600;
 
 }  // namespace
 
-Tooltip::Tooltip(HWND owner) : owner_(owner) {
+Tooltip::Tooltip(HWND owner) : owner_(owner), dpi_(kLayoutDpi) {
     window_.Attach(::CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
@@ -33,7 +34,8 @@ Tooltip::~Tooltip() {
 
 void Tooltip::Add(HWND tool, const std::string& text) {
     if (text.find('\n') != std::string::npos) {
-        window_.SendMsg(TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+        wraps_ = true;
+        window_.SendMsg(TTM_SETMAXTIPWIDTH, 0, ScaleToDpi(kMaxTipWidth, dpi_));
     }
     std::wstring wide = Widen(text);
     TTTOOLINFOW info{};
@@ -44,6 +46,14 @@ void Tooltip::Add(HWND tool, const std::string& text) {
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     info.lpszText = wide.data();
     window_.SendMsg(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void Tooltip::SetDpi(UINT dpi, HFONT font) {
+    dpi_ = dpi;
+    window_.SetFont(font, false);
+    if (wraps_) {
+        window_.SendMsg(TTM_SETMAXTIPWIDTH, 0, ScaleToDpi(kMaxTipWidth, dpi_));
+    }
 }
 
 void Tooltip::Relay(const MSG& message) {

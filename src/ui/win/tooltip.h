@@ -24,10 +24,15 @@ class Tooltip {
     void Add(HWND tool, const std::string& text);
     // Lets the tooltip see a mouse message taken from the queue.
     void Relay(const MSG& message);
+    // The form is now shown at dpi, with font: the hints' text and the width they wrap at
+    // follow.
+    void SetDpi(UINT dpi, HFONT font);
 
   private:
     NativeWindow window_;
     HWND owner_;
+    UINT dpi_;
+    bool wraps_ = false;  // a hint has several lines
 };
 
 }  // namespace ui::win

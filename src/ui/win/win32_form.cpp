@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "ui/named_component.h"
+#include "ui/win/dpi.h"
 #include "ui/win/wide_text.h"
 
 namespace ui::win {
@@ -44,13 +46,15 @@ void RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
 
 Win32Form::Win32Form(HINSTANCE instance, const FormLayout& layout, ErrorBoundary& errors,
                      WindowRegistry& windows, bool main)
-    : errors_(errors), windows_(windows), main_(main), font_(layout.font) {
-    CreateWindowFor(instance, layout);
+    : errors_(errors), windows_(windows), main_(main), layout_(layout), dpi_(SystemDpi()) {
+    CreateWindowFor(instance);
     try {
-        CreateControls(layout);
-        if (layout.show_hints) {
-            AddHints(layout);
+        font_ = std::make_unique<GdiFont>(ScaleToDpi(layout_.font, dpi_));
+        CreateControls();
+        if (layout_.show_hints) {
+            AddHints();
         }
+        LayOut();
     } catch (...) {
         window_.Destroy();
         throw;
@@ -65,23 +69,47 @@ Win32Form::~Win32Form() {
     }
 }
 
-void Win32Form::CreateWindowFor(HINSTANCE instance, const FormLayout& layout) {
-    RegisterFormClass(instance, &Win32Form::Procedure);
-    RECT frame{0, 0, layout.client_width, layout.client_height};
-    ::AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
+namespace {
+
+// The window rectangle of the form at dpi, centred on the desktop; where the desktop is too
+// small for it, its title bar stays on the screen.
+RECT CentredFrame(const FormLayout& layout, UINT dpi) {
+    const RECT client{0, 0, ScaleToDpi(layout.client_width, dpi),
+                      ScaleToDpi(layout.client_height, dpi)};
+    const RECT frame = FrameForClient(client, Win32Form::kStyle, Win32Form::kExStyle, dpi);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    const int left = (::GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int top = (::GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    // The procedure learns this object from the creation parameter and keeps window_ set.
-    if (::CreateWindowExW(kExStyle, kClassName, Widen(layout.caption).c_str(), kStyle, left, top,
-                          width, height, nullptr, nullptr, instance, this) == nullptr) {
-        throw std::runtime_error("cannot create the window " + layout.name);
-    }
-    windows_.Add(window_.Handle(), *this);
+    const int left = std::max(0, (::GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+    const int top = std::max(0, (::GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    return RECT{left, top, left + width, top + height};
 }
 
-void Win32Form::CreateControls(const FormLayout& layout) {
+}  // namespace
+
+void Win32Form::CreateWindowFor(HINSTANCE instance) {
+    RegisterFormClass(instance, &Win32Form::Procedure);
+    // Made at the system's DPI, the primary display's, where it will show.
+    const RECT frame = CentredFrame(layout_, dpi_);
+    // The procedure learns this object from the creation parameter and keeps window_ set.
+    if (::CreateWindowExW(kExStyle, kClassName, Widen(layout_.caption).c_str(), kStyle, frame.left,
+                          frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr,
+                          nullptr, instance, this) == nullptr) {
+        throw std::runtime_error("cannot create the window " + layout_.name);
+    }
+    windows_.Add(window_.Handle(), *this);
+    // The display it is on may have another scale than the system's.
+    const UINT dpi = WindowDpi(window_.Handle());
+    if (dpi != dpi_) {
+        dpi_ = dpi;
+        const RECT scaled = CentredFrame(layout_, dpi_);
+        ::SetWindowPos(window_.Handle(), nullptr, scaled.left, scaled.top,
+                       scaled.right - scaled.left, scaled.bottom - scaled.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void Win32Form::CreateControls() {
+    const FormLayout& layout = layout_;
     for (const ImageListLayout& images : layout.image_lists) {
         image_lists_[images.name] = std::make_unique<Win32ImageList>();
     }
@@ -112,7 +140,6 @@ void Win32Form::CreateControls(const FormLayout& layout) {
             const bool shared = images != layout.image_lists.end() && images->share_images;
             auto control = std::make_unique<Win32ListView>(window_.Handle(), next_list_view_id++,
                                                            list, shared);
-            NativeWindow(control->Handle()).SetFont(font_.Handle(), false);
             windows_.Add(control->Handle(), *control);
             if (images != layout.image_lists.end()) {
                 image_lists_.at(images->name)->ShowIn(*control);
@@ -120,10 +147,8 @@ void Win32Form::CreateControls(const FormLayout& layout) {
             list_views_[list.name] = std::move(control);
         } else {
             const ButtonLayout& button = *entry.button;
-            auto control =
+            buttons_[button.name] =
                 std::make_unique<Win32Button>(window_.Handle(), next_button_id++, button);
-            NativeWindow(control->Handle()).SetFont(font_.Handle(), false);
-            buttons_[button.name] = std::move(control);
         }
     }
     int next_label_id = kFirstLabelId;
@@ -137,9 +162,9 @@ void Win32Form::CreateControls(const FormLayout& layout) {
     }
 }
 
-void Win32Form::AddHints(const FormLayout& layout) {
+void Win32Form::AddHints() {
+    const FormLayout& layout = layout_;
     tooltip_ = std::make_unique<Tooltip>(window_.Handle());
-    NativeWindow(tooltip_->Handle()).SetFont(font_.Handle(), false);
     for (const ButtonLayout& button : layout.buttons) {
         if (!button.hint.empty()) {
             tooltip_->Add(buttons_.at(button.name)->Handle(), button.hint);
@@ -150,6 +175,47 @@ void Win32Form::AddHints(const FormLayout& layout) {
             tooltip_->Add(list_views_.at(list.name)->Handle(), list.hint);
         }
     }
+}
+
+void Win32Form::LayOut() {
+    const auto place = [this](HWND control, const Bounds& bounds) {
+        const Bounds at = ScaleToDpi(bounds, dpi_);
+        ::SetWindowPos(control, nullptr, at.left, at.top, at.width, at.height,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    HFONT font = font_->Handle();
+    for (const ButtonLayout& button : layout_.buttons) {
+        HWND control = buttons_.at(button.name)->Handle();
+        NativeWindow(control).SetFont(font, false);
+        place(control, button.bounds);
+    }
+    for (const LabelLayout& label : layout_.labels) {
+        Win32Label& control = *labels_.at(label.name);
+        control.SetDpi(dpi_);
+        place(control.Handle(), label.bounds);
+    }
+    for (const ListViewLayout& list : layout_.list_views) {
+        Win32ListView& control = *list_views_.at(list.name);
+        // The list view hands its font on to its header.
+        NativeWindow(control.Handle()).SetFont(font, false);
+        control.SetDpi(dpi_);
+        place(control.Handle(), list.bounds);
+    }
+    if (tooltip_) {
+        tooltip_->SetDpi(dpi_, font);
+    }
+    window_.Invalidate();
+}
+
+void Win32Form::ChangeDpi(UINT dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    // The old font lives until every control has let go of it.
+    std::unique_ptr<GdiFont> old =
+        std::exchange(font_, std::make_unique<GdiFont>(ScaleToDpi(layout_.font, dpi_)));
+    ::SetWindowPos(window_.Handle(), nullptr, suggested.left, suggested.top,
+                   suggested.right - suggested.left, suggested.bottom - suggested.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
 }
 
 Button& Win32Form::FindButton(const std::string& name) {
@@ -211,7 +277,10 @@ LRESULT Win32Form::OnMessage(UINT message, WPARAM w, LPARAM l) {
         case DM_GETDEFID:
             return DefaultButton();
         case WM_GETFONT:
-            return reinterpret_cast<LRESULT>(font_.Handle());
+            return reinterpret_cast<LRESULT>(FontHandle());
+        case WM_DPICHANGED:
+            ChangeDpi(HIWORD(w), *reinterpret_cast<const RECT*>(l));
+            return 0;
         case WM_CTLCOLORSTATIC:
             for (const auto& label : labels_) {
                 if (label.second->Handle() == reinterpret_cast<HWND>(l)) {

@@ -24,7 +24,10 @@
 namespace ui::win {
 
 // A top-level window built from a FormLayout: fixed single border, client area of the layout's
-// size centred on the desktop, the layout's font on every control, controls in tab order.
+// size centred on the desktop, the layout's font on every control, controls in tab order. The
+// layout's pixels are those of a 96-DPI display: every position, size, column width and font
+// height is scaled to the DPI of the display the window is on, and again when it moves to a
+// display of another scale (WM_DPICHANGED).
 class Win32Form : public Form {
   public:
     static constexpr DWORD kStyle =
@@ -39,7 +42,9 @@ class Win32Form : public Form {
     Win32Form& operator=(const Win32Form&) = delete;
 
     HWND Handle() const { return window_.Handle(); }
-    HFONT FontHandle() const { return font_.Handle(); }
+    HFONT FontHandle() const { return font_ ? font_->Handle() : nullptr; }
+    // The DPI the window is laid out for.
+    UINT Dpi() const { return dpi_; }
     // The tooltip control, or nullptr when the layout shows no hints.
     HWND TooltipHandle() const { return tooltip_ ? tooltip_->Handle() : nullptr; }
 
@@ -77,9 +82,13 @@ class Win32Form : public Form {
   private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
     LRESULT OnMessage(UINT message, WPARAM w, LPARAM l);
-    void CreateWindowFor(HINSTANCE instance, const FormLayout& layout);
-    void CreateControls(const FormLayout& layout);
-    void AddHints(const FormLayout& layout);
+    void CreateWindowFor(HINSTANCE instance);
+    void CreateControls();
+    void AddHints();
+    // Puts every control where the layout says, at the window's DPI, with its fonts.
+    void LayOut();
+    // WM_DPICHANGED: the window takes the rectangle the system suggests for the new DPI.
+    void ChangeDpi(UINT dpi, const RECT& suggested);
     LRESULT Command(WPARAM w, LPARAM l);
     LRESULT Notify(const NMHDR& header);
     LRESULT DefaultButton() const;
@@ -92,7 +101,9 @@ class Win32Form : public Form {
     ErrorBoundary& errors_;
     WindowRegistry& windows_;
     bool main_;
-    GdiFont font_;
+    FormLayout layout_;
+    UINT dpi_;
+    std::unique_ptr<GdiFont> font_;
     HWND last_focus_ = nullptr;
     std::map<std::string, std::unique_ptr<Win32Button>> buttons_;
     std::map<std::string, std::unique_ptr<Win32Label>> labels_;

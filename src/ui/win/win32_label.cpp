@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "ui/win/accessible_override.h"
+#include "ui/win/dpi.h"
 #include "ui/win/wide_text.h"
 
 namespace ui::win {
@@ -14,7 +16,9 @@ Win32Label::Win32Label(HWND parent, int id, const LabelLayout& layout, ErrorBoun
     : MouseLabel(errors),
       font_(layout.font),
       gdi_font_(std::make_unique<GdiFont>(layout.font)),
-      hand_cursor_(layout.hand_cursor) {
+      hand_cursor_(layout.hand_cursor),
+      link_address_(Widen(layout.link_address)),
+      dpi_(kLayoutDpi) {
     const Bounds& at = layout.bounds;
     // SS_NOTIFY: the static takes the mouse instead of letting it through to the form.
     // One line, cut at the label's fixed width rather than wrapped into an invisible second
@@ -51,10 +55,23 @@ void Win32Label::SetFontStyle(FontStyle style) {
         return;
     }
     font_.style = style;
+    ReplaceFont();
+}
+
+void Win32Label::SetDpi(UINT dpi) {
+    if (dpi == dpi_) {
+        return;
+    }
+    dpi_ = dpi;
+    ReplaceFont();
+}
+
+void Win32Label::ReplaceFont() {
     // The new font is in place before anything paints: a static control repaints at once when
     // it is handed a font to redraw with, and that paint would still use the old one. The old
     // font lives until the control has let go of it.
-    std::unique_ptr<GdiFont> old = std::exchange(gdi_font_, std::make_unique<GdiFont>(font_));
+    std::unique_ptr<GdiFont> old =
+        std::exchange(gdi_font_, std::make_unique<GdiFont>(ScaleToDpi(font_, dpi_)));
     window_.SetFont(gdi_font_->Handle(), false);
     window_.Invalidate();
 }
@@ -132,6 +149,15 @@ LRESULT Win32Label::OnMessage(UINT message, WPARAM w, LPARAM l) {
         case WM_CAPTURECHANGED:
             PressLost();
             break;
+        case WM_GETOBJECT:
+            if (const LRESULT answer = AccessibleObject(w, l)) {
+                return answer;
+            }
+            break;
+        case kDefaultAction:
+            // As the mouse clicks: the label's handler runs from the message loop.
+            Click();
+            return 0;
         default:
             break;
     }
@@ -163,6 +189,24 @@ void Win32Label::Paint(HDC dc) {
     ::DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
                 DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
     ::RestoreDC(dc, saved);
+}
+
+LRESULT Win32Label::AccessibleObject(WPARAM w, LPARAM l) {
+    // A plain label is the static text the system describes; only a link says more.
+    if (link_address_.empty() || static_cast<DWORD>(l) != static_cast<DWORD>(OBJID_CLIENT)) {
+        return 0;
+    }
+    AccessibleOverride::Texts texts;
+    texts.name = Widen(window_.Text());
+    texts.role = ROLE_SYSTEM_LINK;
+    // Browsers give a link's address as its value; screen readers read the description.
+    texts.description = link_address_;
+    texts.value = link_address_;
+    texts.states_added = STATE_SYSTEM_LINKED;
+    texts.states_removed = STATE_SYSTEM_READONLY;
+    texts.default_action = L"跳转";
+    texts.action_message = kDefaultAction;
+    return AccessibleOverride::Answer(window_.Handle(), w, texts);
 }
 
 bool Win32Label::Over(LPARAM point) const {

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "ui/list_row.h"
+#include "ui/win/accessible_override.h"
+#include "ui/win/dpi.h"
+#include "ui/win/system_icons.h"
 #include "ui/win/wide_text.h"
 
 namespace ui::win {
@@ -63,7 +66,8 @@ int CALLBACK CompareRows(LPARAM row1, LPARAM row2, LPARAM context_param) {
 
 }  // namespace
 
-Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, bool share_images) {
+Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, bool share_images)
+    : accessible_name_(Widen(layout.accessible_name)), dpi_(kLayoutDpi) {
     const Bounds& at = layout.bounds;
     control_.Attach(::CreateWindowExW(
         WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", Style(layout, share_images), at.left, at.top, at.width,
@@ -85,6 +89,69 @@ Win32ListView::Win32ListView(HWND parent, int id, const ListViewLayout& layout, 
         native.pszText = caption.data();
         native.iSubItem = index;
         control_.InsertColumn(index++, native);
+        column_widths_.push_back(column.width);
+    }
+    if (!accessible_name_.empty()) {
+        // The control's own procedure is replaced rather than subclassed through the common
+        // controls (SetWindowSubclass): those look their data up on every message, which under
+        // Wine made a drop of 1,000 photos take about three times as long per row.
+        control_.SetUserData(reinterpret_cast<LONG_PTR>(this));
+        list_procedure_ = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(control_.Handle(), GWLP_WNDPROC,
+                                reinterpret_cast<LONG_PTR>(&Win32ListView::Procedure)));
+    }
+}
+
+Win32ListView::~Win32ListView() {
+    if (list_procedure_ != nullptr && control_.Exists()) {
+        ::SetWindowLongPtrW(control_.Handle(), GWLP_WNDPROC,
+                            reinterpret_cast<LONG_PTR>(list_procedure_));
+        control_.SetUserData(0);
+    }
+}
+
+LRESULT CALLBACK Win32ListView::Procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    auto* list = reinterpret_cast<Win32ListView*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (list == nullptr) {
+        return ::DefWindowProcW(window, message, w, l);
+    }
+    // The name is the only thing the control's own accessible object lacks: everything else
+    // (its role, rows, selection) comes from the system's object for a list view.
+    if (message == WM_GETOBJECT && static_cast<DWORD>(l) == static_cast<DWORD>(OBJID_CLIENT)) {
+        // Nothing may unwind into the system's code that called us; without an answer of ours
+        // the system answers with its own object.
+        try {
+            AccessibleOverride::Texts texts;
+            texts.name = list->accessible_name_;
+            if (const LRESULT answer = AccessibleOverride::Answer(window, w, texts)) {
+                return answer;
+            }
+        } catch (...) {
+        }
+    }
+    return ::CallWindowProcW(list->list_procedure_, window, message, w, l);
+}
+
+void Win32ListView::SetSmallImages(HIMAGELIST list) {
+    small_images_ = list;
+    control_.SetImageList(SmallIconsAt(list, dpi_), LVSIL_SMALL);
+}
+
+void Win32ListView::SetDpi(UINT dpi) {
+    if (dpi == dpi_) {
+        return;
+    }
+    for (std::size_t i = 0; i < column_widths_.size(); ++i) {
+        const int index = static_cast<int>(i);
+        const int width = control_.ColumnWidth(index);
+        const int untouched = ScaleToDpi(column_widths_[i], dpi_);
+        control_.SetColumnWidth(index, width == untouched ? ScaleToDpi(column_widths_[i], dpi)
+                                                          : ::MulDiv(width, static_cast<int>(dpi),
+                                                                     static_cast<int>(dpi_)));
+    }
+    dpi_ = dpi;
+    if (small_images_ != nullptr) {
+        control_.SetImageList(SmallIconsAt(small_images_, dpi_), LVSIL_SMALL);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cderr.h>
 #include <commdlg.h>
+#include <shlobj.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 #include <cstring>
@@ -55,11 +57,100 @@ std::wstring DialogText(HWND dialog, UINT message) {
     }
 }
 
-// The file whose picture to show: the one selected, or the first of several.
+// Lets go of a COM object's reference, or a block of COM memory, at the end of the scope.
+template <class Interface>
+struct Held {
+    Interface* object = nullptr;
+    ~Held() {
+        if (object != nullptr) {
+            object->Release();
+        }
+    }
+};
+
+struct HeldMemory {
+    void* block = nullptr;
+    ~HeldMemory() { ::CoTaskMemFree(block); }
+};
+
+// Whether item is one of the items selected in view, which shows folder: the view hands out its
+// selection as the shell hands out items, a list of the items' IDs.
+bool IsSelected(IShellView& view, IShellFolder& folder, PCUITEMID_CHILD item) {
+    Held<IDataObject> selection;
+    if (FAILED(view.GetItemObject(SVGIO_SELECTION, IID_PPV_ARGS(&selection.object))) ||
+        selection.object == nullptr) {
+        return false;
+    }
+    FORMATETC format{static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(CFSTR_SHELLIDLIST)),
+                     nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium{};
+    if (FAILED(selection.object->GetData(&format, &medium))) {
+        return false;
+    }
+    bool found = false;
+    if (const auto* ids = static_cast<const CIDA*>(::GlobalLock(medium.hGlobal))) {
+        const auto* bytes = reinterpret_cast<const BYTE*>(ids);
+        // aoffset[0] is the folder; the items follow, each relative to it.
+        for (UINT i = 1; i <= ids->cidl && !found; ++i) {
+            const auto* selected = reinterpret_cast<PCUIDLIST_RELATIVE>(bytes + ids->aoffset[i]);
+            found = HRESULT_CODE(folder.CompareIDs(0, selected, item)) == 0;
+        }
+        ::GlobalUnlock(medium.hGlobal);
+    }
+    ::ReleaseStgMedium(&medium);
+    return found;
+}
+
+// The full path of the item with the keyboard focus in the dialog's view of the folder: the one
+// the user clicked last, also when a Shift-click selected several. Empty when it is not selected
+// (a Ctrl-click took it out) or the view cannot tell. The name comes from the folder itself, not
+// from the view's text, which hides known extensions where the user has chosen so.
+std::wstring FocusedFile(HWND dialog) {
+    constexpr UINT kGetShellBrowser = WM_USER + 7;  // WM_GETISHELLBROWSER; no reference given
+    auto* browser =
+        reinterpret_cast<IShellBrowser*>(::SendMessageW(dialog, kGetShellBrowser, 0, 0));
+    if (browser == nullptr) {
+        return std::wstring();
+    }
+    Held<IShellView> view;
+    Held<IFolderView> folder_view;
+    Held<IShellFolder> folder;
+    int index = -1;
+    if (FAILED(browser->QueryActiveShellView(&view.object)) || view.object == nullptr ||
+        FAILED(view.object->QueryInterface(IID_PPV_ARGS(&folder_view.object))) ||
+        FAILED(folder_view.object->GetFocusedItem(&index)) || index < 0 ||
+        FAILED(folder_view.object->GetFolder(IID_PPV_ARGS(&folder.object)))) {
+        return std::wstring();
+    }
+    PITEMID_CHILD item = nullptr;
+    if (FAILED(folder_view.object->Item(index, &item)) || item == nullptr) {
+        return std::wstring();
+    }
+    HeldMemory held_item{item};
+    // A Ctrl-click can take the focused item out of the selection.
+    if (!IsSelected(*view.object, *folder.object, item)) {
+        return std::wstring();
+    }
+    STRRET name{};
+    wchar_t* path = nullptr;
+    if (FAILED(folder.object->GetDisplayNameOf(item, SHGDN_FORPARSING, &name)) ||
+        FAILED(::StrRetToStrW(&name, item, &path)) || path == nullptr) {
+        return std::wstring();
+    }
+    HeldMemory held_path{path};
+    return std::wstring(path);
+}
+
+// The file whose picture to show: the one selected, or of several the one the user clicked
+// last (the first of them where the dialog cannot tell).
 std::string SelectedFile(HWND dialog) {
     const std::wstring typed = DialogText(dialog, CDM_GETSPEC);
     if (typed.empty() || typed.front() != L'"') {
         return Narrow(DialogText(dialog, CDM_GETFILEPATH));
+    }
+    const std::wstring focused = FocusedFile(dialog);
+    if (!focused.empty()) {
+        return Narrow(focused);
     }
     const std::size_t close = typed.find(L'"', 1);
     const std::wstring name = typed.substr(1, close == std::wstring::npos ? close : close - 1);
@@ -85,8 +176,8 @@ void MakeRoomForSelection(HWND child, const OFNOTIFYW& notice, HookContext& cont
     notice.lpOFN->nMaxFile = static_cast<DWORD>(context.buffer.size());
 }
 
-// Shows the picture of the file the selection now starts with; the pane is drawn again only
-// when that is another file.
+// Shows the picture of the selected file; the pane is drawn again only when that is another
+// file.
 void ShowSelection(HWND child, HookContext& context) {
     HWND pane = ::GetDlgItem(child, PreviewTemplate::kPaneId);
     RECT client{};

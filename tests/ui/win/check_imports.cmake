@@ -1,6 +1,8 @@
 # Fails unless EXE is a GUI program that starts on any Windows from 7 on as it is: it imports
 # system DLLs only (no DLL of the compiler's runtime), asks for no newer Windows than 7 (6.1),
-# and, as a 32-bit program, is large-address aware. It also fails when the program calls a
+# imports none of the per-display DPI functions that came with Windows 10 (the program looks
+# them up while it runs: imported, they would keep it from starting on 7), and, as a 32-bit
+# program, is large-address aware. It also fails when the program calls a
 # system function in its ANSI form (ending in "A"): texts and paths go through the W functions,
 # whatever the system's code page; only the compiler's runtime calls a few A functions, none
 # with a text of ours.
@@ -11,7 +13,7 @@ if(failed)
 endif()
 string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${headers}")
 set(system comctl32.dll comdlg32.dll gdi32.dll gdiplus.dll kernel32.dll msvcrt.dll ole32.dll
-    shell32.dll shlwapi.dll user32.dll)
+    oleacc.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll)
 foreach(line IN LISTS imports)
     string(REPLACE "DLL Name: " "" dll "${line}")
     string(TOLOWER "${dll}" dll)
@@ -35,6 +37,15 @@ foreach(line IN LISTS ansi)
     list(FIND runtime_ansi "${function}" known)
     if(known EQUAL -1)
         message(FATAL_ERROR "${EXE} calls ${function}, the ANSI form of a system function")
+    endif()
+endforeach()
+set(newer_than_7 GetDpiForWindow GetDpiForSystem GetSystemMetricsForDpi AdjustWindowRectExForDpi
+    SystemParametersInfoForDpi EnableNonClientDpiScaling SetThreadDpiAwarenessContext
+    GetThreadDpiAwarenessContext SetProcessDpiAwarenessContext GetDpiForMonitor
+    SetProcessDpiAwareness)
+foreach(function IN LISTS newer_than_7)
+    if(headers MATCHES "\t[0-9a-f]+\t +[0-9]+  ${function}\n")
+        message(FATAL_ERROR "${EXE} imports ${function}, which Windows 7 does not have")
     endif()
 endforeach()
 if(NOT headers MATCHES "Subsystem[ \t]+0+2[ \t]+\\(Windows GUI\\)")

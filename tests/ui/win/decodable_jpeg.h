@@ -7,6 +7,8 @@ namespace velmora::test {
 
 // A real 64 x 48 JPEG of one red colour (220, 30, 30), small enough to keep in the source.
 std::string RedJpeg();
+// The same of one blue colour (30, 30, 220).
+std::string BlueJpeg();
 // A real 64 x 48 JPEG, blue (30, 30, 220) with its top-left quarter red (220, 30, 30): where the
 // red quarter lands shows how the picture was turned.
 std::string CornerJpeg();

@@ -31,18 +31,26 @@ TEST_F(FormWindow, FixedSingleBorderWithoutMaximiseBox) {
               ::GetSysColorBrush(COLOR_BTNFACE));
 }
 
-TEST_F(FormWindow, ClientAreaOfTheLayoutCentredOnTheDesktop) {
+// The layout's pixels are those of a 96-DPI display; the window scales them to the DPI of the
+// display it is on (the test runs at 96, 144 and 192).
+TEST_F(FormWindow, ClientAreaOfTheLayoutCentredOnTheDesktopWhole) {
+    const UINT dpi = DpiOf(Window());
     RECT client{};
     ::GetClientRect(Window(), &client);
-    EXPECT_EQ(client.right, Form1Layout().client_width);
-    EXPECT_EQ(client.bottom, Form1Layout().client_height);
+    EXPECT_NEAR(client.right, AtDpi(Form1Layout().client_width, dpi), ToleranceAt(dpi));
+    EXPECT_NEAR(client.bottom, AtDpi(Form1Layout().client_height, dpi), ToleranceAt(dpi));
     RECT frame{};
     ::GetWindowRect(Window(), &frame);
     EXPECT_NEAR(frame.left + frame.right, ::GetSystemMetrics(SM_CXSCREEN), 1);
     EXPECT_NEAR(frame.top + frame.bottom, ::GetSystemMetrics(SM_CYSCREEN), 1);
+    EXPECT_GE(frame.left, 0);
+    EXPECT_GE(frame.top, 0);
+    EXPECT_LE(frame.right, ::GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_LE(frame.bottom, ::GetSystemMetrics(SM_CYSCREEN));
 }
 
 TEST_F(FormWindow, ControlsWhereTheLayoutPutsThem) {
+    const UINT dpi = DpiOf(Window());
     const ui::FormLayout& layout = Form1Layout();
     struct Expected {
         std::string name;
@@ -64,16 +72,17 @@ TEST_F(FormWindow, ControlsWhereTheLayoutPutsThem) {
         SCOPED_TRACE(expected.name);
         HWND control = Control(expected.name.c_str());
         const RECT place = PlaceIn(Window(), control);
-        EXPECT_EQ(place.left, expected.bounds.left);
-        EXPECT_EQ(place.top, expected.bounds.top);
-        EXPECT_EQ(place.right - place.left, expected.bounds.width);
-        EXPECT_EQ(place.bottom - place.top, expected.bounds.height);
+        EXPECT_NEAR(place.left, AtDpi(expected.bounds.left, dpi), ToleranceAt(dpi));
+        EXPECT_NEAR(place.top, AtDpi(expected.bounds.top, dpi), ToleranceAt(dpi));
+        EXPECT_NEAR(place.right - place.left, AtDpi(expected.bounds.width, dpi), ToleranceAt(dpi));
+        EXPECT_NEAR(place.bottom - place.top, AtDpi(expected.bounds.height, dpi), ToleranceAt(dpi));
         EXPECT_EQ(TextOf(control), expected.text);
         EXPECT_TRUE(::IsWindowVisible(control));
     }
 }
 
-TEST_F(FormWindow, SongTi12PixelsAnsiOnTheWindowAndEveryControl) {
+TEST_F(FormWindow, SongTi12LayoutPixelsAnsiOnTheWindowAndEveryControl) {
+    const int height = AtDpi(12, DpiOf(Window()));
     std::vector<HWND> windows = {Window(), Form().TooltipHandle()};
     for (const char* name :
          {"btnSelectImages", "btnClearList", "btnRemoveExif", "lblURL", "lvPicList"}) {
@@ -84,7 +93,7 @@ TEST_F(FormWindow, SongTi12PixelsAnsiOnTheWindowAndEveryControl) {
         SCOPED_TRACE(TextOf(window));
         const LOGFONTW font = FontOf(window);
         EXPECT_EQ(Utf8(font.lfFaceName), "宋体");
-        EXPECT_EQ(font.lfHeight, -12);
+        EXPECT_EQ(font.lfHeight, -height);
         EXPECT_EQ(font.lfCharSet, ANSI_CHARSET);
     }
     // The face resolves to a font that has the characters (the prefix maps 宋体 to one).
@@ -164,6 +173,7 @@ TEST_F(FormWindow, ReportListViewAsTheLayoutAsks) {
     EXPECT_TRUE(extended & LVS_EX_FULLROWSELECT);
     EXPECT_TRUE(extended & LVS_EX_FLATSB);
 
+    const UINT dpi = DpiOf(Window());
     const auto& columns = Form1Layout().list_views.at(0).columns;
     ASSERT_EQ(Header_GetItemCount(ListView_GetHeader(list)), static_cast<int>(columns.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -174,7 +184,7 @@ TEST_F(FormWindow, ReportListViewAsTheLayoutAsks) {
         column.cchTextMax = 64;
         ASSERT_TRUE(::SendMessageW(list, LVM_GETCOLUMNW, i, reinterpret_cast<LPARAM>(&column)));
         EXPECT_EQ(Utf8(text), columns[i].caption);
-        EXPECT_EQ(column.cx, columns[i].width);
+        EXPECT_NEAR(column.cx, AtDpi(columns[i].width, dpi), ToleranceAt(dpi));
     }
 }
 
@@ -212,8 +222,8 @@ TEST_F(FormWindow, HintShowsWhileThePointerRestsOnAButton) {
     EXPECT_TRUE(App().ProcessUntil([&] { return ::IsWindowVisible(tips) != FALSE; }, 5000));
     RECT tip{};
     ::GetWindowRect(tips, &tip);
-    // Two lines: taller than one line of the 12-pixel font.
-    EXPECT_GT(tip.bottom - tip.top, 2 * 12);
+    // Two lines: taller than two lines of the 12-pixel font.
+    EXPECT_GT(tip.bottom - tip.top, 2 * AtDpi(12, DpiOf(Window())));
     ::SetCursorPos(0, 0);
 }
 

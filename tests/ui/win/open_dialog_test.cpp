@@ -166,6 +166,22 @@ void DeselectInList(HWND dialog, int index) {
                    reinterpret_cast<LPARAM>(&item));
 }
 
+// A click on a file of the list, as the mouse makes it; keys: MK_SHIFT or MK_CONTROL held.
+void ClickInList(HWND dialog, int index, WPARAM keys) {
+    HWND files = FileList(dialog);
+    RECT item{};
+    item.left = LVIR_LABEL;
+    ::SendMessageW(files, LVM_GETITEMRECT, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = MAKELPARAM(item.left + 4, (item.top + item.bottom) / 2);
+    ::PostMessageW(files, WM_LBUTTONDOWN, keys | MK_LBUTTON, at);
+    ::PostMessageW(files, WM_LBUTTONUP, keys, at);
+}
+
+int SelectedInList(HWND dialog) {
+    return static_cast<int>(::SendMessageW(FileList(dialog), LVM_GETSELECTEDCOUNT, 0, 0));
+}
+
 TEST_F(OpenDialog, SelectingMoreThanTheBufferHoldsGrowsIt) {
     ui::win::Win32OpenPictureDialog dialog(Window(), Form1Layout().open_dialogs.at(0),
                                            App().Errors(), 24);
@@ -238,8 +254,47 @@ TEST_F(OpenDialog, PreviewShowsTheSelectedJpeg) {
     EXPECT_NEAR(GetBValue(after), 30, 12);
 }
 
-// Selecting several files changes the selection once per file; while the file that the
-// selection starts with stays the same, its picture is decoded once, however many changes came.
+// After a Shift-click has selected several photos, the pane shows the one clicked last (it has
+// the keyboard focus), not the first of the selection. When a Ctrl-click then takes that one
+// out of the selection, the pane shows the first photo still selected.
+TEST_F(OpenDialog, PreviewShowsThePhotoClickedLast) {
+    TempDir pictures;
+    WriteFile(pictures / "a.jpg", RedJpegWithExif());
+    WriteFile(pictures / "b.jpg", BlueJpeg());
+    WriteFile(pictures / "c.jpg", BlueJpeg());
+    const auto red = [](COLORREF colour) {
+        return GetRValue(colour) > 150 && GetBValue(colour) < 100;
+    };
+    const auto blue = [](COLORREF colour) {
+        return GetBValue(colour) > 150 && GetRValue(colour) < 100;
+    };
+    COLORREF first = 0;
+    COLORREF shift_clicked = 0;
+    COLORREF after_ctrl_click = 0;
+    int selected = 0;
+    DialogAnswer answer(
+        [&](HWND dialog) {
+            HWND pane = PaneOf(dialog);
+            ClickInList(dialog, 0, 0);
+            first = PaneColour(pane, red);
+            ClickInList(dialog, 2, MK_SHIFT);
+            shift_clicked = PaneColour(pane, blue);
+            selected = SelectedInList(dialog);
+            ClickInList(dialog, 2, MK_CONTROL);
+            after_ctrl_click = PaneColour(pane, red);
+            return false;
+        },
+        pictures.Path(), {});
+    Dialog().Execute();
+    ASSERT_TRUE(answer.Answered());
+    EXPECT_TRUE(red(first));
+    EXPECT_EQ(selected, 3);
+    EXPECT_TRUE(blue(shift_clicked)) << std::hex << shift_clicked;
+    EXPECT_TRUE(red(after_ctrl_click)) << std::hex << after_ctrl_click;
+}
+
+// Selecting several files changes the selection once per file; while the file shown stays the
+// same, its picture is decoded once, however many changes came.
 TEST_F(OpenDialog, PreviewDecodesOncePerFileShown) {
     TempDir pictures;
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) {
@@ -258,10 +313,11 @@ TEST_F(OpenDialog, PreviewDecodesOncePerFileShown) {
                 SelectInList(open, i);
             }
             first = PaneColour(pane, [&](COLORREF colour) { return colour != empty; });
-            // More changes that leave a.jpg first, then another file alone.
-            DeselectInList(open, 2);
+            // More changes that leave c.jpg shown (it has the focus), then another file alone.
+            DeselectInList(open, 1);
+            SelectInList(open, 1);
             SelectInList(open, 2);
-            // Long enough for the preview to look at the selection again: a.jpg is still shown.
+            // Long enough for the preview to look at the selection again: c.jpg is still shown.
             ::Sleep(500);
             DeselectInList(open, -1);
             SelectInList(open, 3);
@@ -273,7 +329,7 @@ TEST_F(OpenDialog, PreviewDecodesOncePerFileShown) {
     ASSERT_TRUE(answer.Answered());
     EXPECT_NEAR(GetRValue(first), 220, 12);
     EXPECT_EQ(broken, empty);
-    EXPECT_EQ(dialog.PreviewDecodes(), 2);  // a.jpg, then z-broken.jpg
+    EXPECT_EQ(dialog.PreviewDecodes(), 2);  // c.jpg, then z-broken.jpg
 }
 
 }  // namespace

@@ -114,6 +114,22 @@ TEST_F(Resources, ManifestAsksForCommonControls6AndNoRaisedRights) {
     }
 }
 
+// Per-monitor DPI aware: Windows 10 from 1703 on reads PerMonitorV2, 1607 PerMonitor, 8.1 the
+// older element's "true/pm", and 7 and 8 read that as system-aware. (Wine 8 treats every
+// program alike, so only the manifest itself can be checked here.)
+TEST_F(Resources, ManifestDeclaresPerMonitorDpiAwarenessWithFallbacks) {
+    ASSERT_NE(exe_, nullptr);
+    const std::string manifest = Bytes(MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    for (const char* part :
+         {"<dpiAwareness xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">"
+          "PerMonitorV2, PerMonitor</dpiAwareness>",
+          "<dpiAware xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm"
+          "</dpiAware>",
+          "<application xmlns=\"urn:schemas-microsoft-com:asm.v3\">"}) {
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    }
+}
+
 #pragma pack(push, 2)
 struct GroupIconEntry {
     BYTE width;

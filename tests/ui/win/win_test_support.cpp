@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "support/wide_text_win.h"
@@ -80,6 +81,18 @@ RECT PlaceIn(HWND parent, HWND child) {
     ::GetWindowRect(child, &place);
     ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
     return place;
+}
+
+UINT DpiOf(HWND window) {
+    return ::GetDpiForWindow(window);
+}
+
+int AtDpi(int layout_pixels, UINT dpi) {
+    return static_cast<int>(std::lround(layout_pixels * static_cast<double>(dpi) / 96.0));
+}
+
+int ToleranceAt(UINT dpi) {
+    return dpi == 96 ? 0 : 1;
 }
 
 LOGFONTW FontOf(HWND window) {

@@ -24,6 +24,12 @@ HWND WaitForDialog(DWORD timeout_ms = 10000, HWND other_than = nullptr);
 std::string TextOf(HWND window);
 // A child window's place in its parent's client area.
 RECT PlaceIn(HWND parent, HWND child);
+// The DPI of the display the window is on.
+UINT DpiOf(HWND window);
+// A length of the layout (given for 96 DPI) at dpi, and how far a control may be off it: not
+// at all at 96 DPI, a pixel of rounding at any other.
+int AtDpi(int layout_pixels, UINT dpi);
+int ToleranceAt(UINT dpi);
 LOGFONTW FontOf(HWND window);
 // The texts of one column of a list view control, row by row, as UTF-8.
 std::vector<std::string> ColumnTexts(HWND list, int column);
