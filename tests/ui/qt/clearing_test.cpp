@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -81,22 +82,30 @@ TEST_F(QtFormFixture, CloseDuringClearingStopsAfterThePhotoInHand) {
     ASSERT_EQ(List().topLevelItemCount(), kPhotos);
     ASSERT_TRUE(Button("btnRemoveExif").isEnabled());
     UrlRecorder browser;
+    // The window reads its messages before every photo, however fast the disk; the close comes
+    // once the first photo is stripped, so the work is truly in hand.
+    form_->MessageInterval = {};
+    const std::string stripped = Soi() + Body();
     bool refused = false;
-    QMetaObject::invokeMethod(
-        &Window().Widget(),
-        [this, &refused] {
-            EXPECT_TRUE(Window().Widget().cursor().shape() == Qt::BusyCursor);
-            EXPECT_FALSE(Button("btnRemoveExif").isEnabled());
-            refused = !Window().Widget().close();
-        },
-        Qt::QueuedConnection);
+    bool closed = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (closed || ReadFile(paths.front()) != stripped) {
+            return;
+        }
+        closed = true;
+        EXPECT_TRUE(Window().Widget().cursor().shape() == Qt::BusyCursor);
+        EXPECT_FALSE(Button("btnRemoveExif").isEnabled());
+        refused = !Window().Widget().close();
+    });
+    closer.start(0);
 
     static_cast<QPushButton&>(Button("btnRemoveExif")).click();
+    closer.stop();
 
     EXPECT_TRUE(refused);
     EXPECT_FALSE(Window().Widget().isVisible());
     EXPECT_EQ(browser.Opened(), std::vector<std::string>{kClosingPage});
-    const std::string stripped = Soi() + Body();
     int done = 0;
     while (done < kPhotos && ReadFile(paths[static_cast<std::size_t>(done)]) == stripped) {
         ++done;

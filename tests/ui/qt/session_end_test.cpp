@@ -52,7 +52,18 @@ TEST_P(SessionEnd, DuringClearingStopsAfterThePhotoInHandAndEndsWithoutClosingPa
             QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
         }
     };
-    // Once the command line's photos are in (the title counts them), "清除隐私" is pressed.
+    // Once the command line's photos are in (the title counts them), "清除隐私" is pressed, with
+    // the window reading its messages before every photo, however fast the disk; the session
+    // ends once the first photo is stripped, so the work is truly in hand.
+    const std::string stripped = Soi() + Body();
+    bool ended = false;
+    QTimer ender;
+    QObject::connect(&ender, &QTimer::timeout, [&] {
+        if (!ended && ReadFile(paths.front()) == stripped) {
+            ended = true;
+            end();
+        }
+    });
     bool pressed = false;
     QElapsedTimer waited;
     waited.start();
@@ -72,7 +83,8 @@ TEST_P(SessionEnd, DuringClearingStopsAfterThePhotoInHandAndEndsWithoutClosingPa
             return;
         }
         pressed = true;
-        QTimer::singleShot(0, end);
+        Form1->MessageInterval = {};
+        ender.start(0);
         static_cast<QPushButton&>(window.FindQtButton("btnRemoveExif").Widget()).click();
     });
     poll.start(10);
@@ -82,7 +94,6 @@ TEST_P(SessionEnd, DuringClearingStopsAfterThePhotoInHandAndEndsWithoutClosingPa
     EXPECT_TRUE(pressed);
     EXPECT_EQ(platform.QtApp().EndingSignal(), signal);
     EXPECT_TRUE(browser.Opened().empty()) << browser.Opened().front();
-    const std::string stripped = Soi() + Body();
     int done = 0;
     while (done < kPhotos && ReadFile(paths[static_cast<std::size_t>(done)]) == stripped) {
         ++done;
