@@ -34,9 +34,9 @@
 #include "bench_options.h"
 #include "engine/engine.h"
 #include "form/UnitMain.h"
-#include "form/sort_order.h"
 #include "photo_corpus.h"
 #include "statistics.h"
+#include "text/sort_order.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/qt_platform.h"
 
@@ -228,7 +228,7 @@ void BenchClear(const PhotoCorpus& photos, const Plan& plan) {
 // comparison and the same stable sort.
 void SortFloor(std::vector<std::string> names) {
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return CompareText(a, b) > 0;
+        return text::CompareText(a, b) > 0;
     });
 }
 

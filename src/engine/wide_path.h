@@ -4,10 +4,6 @@
 
 namespace velmora {
 
-// Windows only: the system's UTF-16 text of a UTF-8 one. A surrogate that stands on its own
-// comes back as itself; a byte that starts no character reads as U+FFFD.
-std::wstring WideText(const std::string& text);
-
 // Windows only: a path made absolute without reading its names, where the system's own way
 // (GetFullPathNameW) drops a trailing dot or space from every name and folds "." and "..". A
 // relative path is joined to the current folder ("C:name" to drive C's own current folder,

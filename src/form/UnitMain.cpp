@@ -9,9 +9,9 @@
 #include "form/damaged_photos.h"
 #include "form/form1_layout.h"
 #include "form/path_text.h"
-#include "form/sort_order.h"
 #include "form/unopened_photos.h"
 #include "form/web_addresses.h"
+#include "text/sort_order.h"
 
 TForm1* Form1 = nullptr;
 bool SortAscending = false;
@@ -379,7 +379,8 @@ void TForm1::lvPicListColumnClick(int Column) {
 }
 
 int PicListCompare(const ui::ListItem& Item1, const ui::ListItem& Item2, std::int32_t Param) {
-    const int result = CompareText(ColumnText(Item1, Param), ColumnText(Item2, Param));
+    const int result =
+        velmora::text::CompareText(ColumnText(Item1, Param), ColumnText(Item2, Param));
     return SortAscending ? result : -result;
 }
 

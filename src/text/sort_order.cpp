@@ -1,10 +1,12 @@
-#include "form/sort_order.h"
+#include "text/sort_order.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/utf8.h"
-#include "form/cp936.h"
+#include "text/cp936.h"
+#include "text/utf8.h"
+
+namespace velmora::text {
 
 namespace {
 
@@ -42,7 +44,7 @@ class Units {
             return Folded(lead);
         }
         char32_t character = 0;
-        const std::size_t length = velmora::DecodeUtf8(text_, pos_, character);
+        const std::size_t length = DecodeUtf8(text_, pos_, character);
         if (length == 0) {
             ++pos_;
             return kStrayBytes + lead;
@@ -96,3 +98,5 @@ int CompareText(const std::string& a, const std::string& b) {
         }
     }
 }
+
+}  // namespace velmora::text
