@@ -11,6 +11,7 @@
 #include "form/path_text.h"
 #include "form/unopened_photos.h"
 #include "form/web_addresses.h"
+#include "text/ascii_case.h"
 #include "text/sort_order.h"
 
 TForm1* Form1 = nullptr;
@@ -205,12 +206,13 @@ void TForm1::UpdateTitle() {
 }
 
 void TForm1::AddPicFile(const std::string& Path) {
-    const std::string extension = LowerAsciiBytes(ExtractFileExt(platform_, Path));
+    const std::string extension = velmora::text::LowerAscii(ExtractFileExt(platform_, Path));
     if (extension != ".jpg" && extension != ".jpeg") {
         return;
     }
     // Where the system takes names in another letter case for the same file, so does the list.
-    const std::string key = platform_.NamesIgnoreAsciiCase() ? LowerAsciiBytes(Path) : Path;
+    const std::string key =
+        platform_.NamesIgnoreAsciiCase() ? velmora::text::LowerAscii(Path) : Path;
     if (PicPathList->Contains(key)) {
         return;
     }

@@ -33,12 +33,3 @@ std::string ExtractFileExt(const ui::Platform& platform, const std::string& path
     }
     return path.substr(dot);
 }
-
-std::string LowerAsciiBytes(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}

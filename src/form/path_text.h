@@ -14,6 +14,3 @@ std::string ExtractFileName(const ui::Platform& platform, const std::string& pat
 std::string ExtractFilePath(const ui::Platform& platform, const std::string& path);
 // The extension with its dot: from the last "." behind the last delimiter; empty when none.
 std::string ExtractFileExt(const ui::Platform& platform, const std::string& path);
-
-// Every byte in the range A-Z lowered; other characters are left as they are.
-std::string LowerAsciiBytes(std::string text);

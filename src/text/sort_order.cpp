@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "text/ascii_case.h"
 #include "text/cp936.h"
 #include "text/utf8.h"
 
@@ -16,8 +17,9 @@ constexpr std::int32_t kEnd = -1;
 constexpr std::int32_t kOtherCharacters = 0x100;
 constexpr std::int32_t kStrayBytes = kOtherCharacters + 0x110000;
 
+// A byte of the code page with the ASCII letters folded to upper case.
 std::int32_t Folded(unsigned byte) {
-    return static_cast<std::int32_t>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+    return static_cast<unsigned char>(UpperAscii(static_cast<char>(byte)));
 }
 
 bool IsContinuation(unsigned char byte) {

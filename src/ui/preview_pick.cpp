@@ -1,28 +1,12 @@
 #include "ui/preview_pick.h"
 
-#include <algorithm>
+#include "text/ascii_case.h"
 
 namespace ui {
 
-namespace {
-
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
-    if (text.size() < tail.size()) {
-        return false;
-    }
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<long>(tail.size()),
-                      [](char a, char b) {
-                          const auto lower = [](char c) {
-                              return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-                          };
-                          return lower(a) == lower(b);
-                      });
-}
-
-}  // namespace
-
 bool IsJpegName(const std::string& path) {
-    return EndsWithNoCase(path, ".jpg") || EndsWithNoCase(path, ".jpeg");
+    return velmora::text::EndsWithIgnoringAsciiCase(path, ".jpg") ||
+           velmora::text::EndsWithIgnoringAsciiCase(path, ".jpeg");
 }
 
 bool StartsAsJpeg(const unsigned char* data, std::size_t size) {
