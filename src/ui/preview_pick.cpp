@@ -1,5 +1,6 @@
 #include "ui/preview_pick.h"
 
+#include "engine/jpeg_markers.h"
 #include "text/ascii_case.h"
 
 namespace ui {
@@ -10,7 +11,7 @@ bool IsJpegName(const std::string& path) {
 }
 
 bool StartsAsJpeg(const unsigned char* data, std::size_t size) {
-    return size >= 2 && data[0] == 0xFF && data[1] == 0xD8;
+    return size >= 2 && (data[0] << 8 | data[1]) == velmora::M_SOI;
 }
 
 }  // namespace ui
