@@ -13,6 +13,7 @@
 #include "form/web_addresses.h"
 #include "text/ascii_case.h"
 #include "text/sort_order.h"
+#include "ui/jpeg_name.h"
 
 TForm1* Form1 = nullptr;
 bool SortAscending = false;
@@ -206,8 +207,7 @@ void TForm1::UpdateTitle() {
 }
 
 void TForm1::AddPicFile(const std::string& Path) {
-    const std::string extension = velmora::text::LowerAscii(ExtractFileExt(platform_, Path));
-    if (extension != ".jpg" && extension != ".jpeg") {
+    if (!ui::IsJpegName(Path)) {
         return;
     }
     // Where the system takes names in another letter case for the same file, so does the list.

@@ -24,12 +24,3 @@ std::string ExtractFilePath(const ui::Platform& platform, const std::string& pat
     const std::size_t delimiter = LastDelimiter(platform, path);
     return delimiter == kNone ? std::string() : path.substr(0, delimiter + 1);
 }
-
-std::string ExtractFileExt(const ui::Platform& platform, const std::string& path) {
-    const std::size_t dot = path.rfind('.');
-    const std::size_t delimiter = LastDelimiter(platform, path);
-    if (dot == kNone || (delimiter != kNone && dot < delimiter)) {
-        return std::string();
-    }
-    return path.substr(dot);
-}

@@ -1,14 +1,8 @@
 #include "ui/preview_pick.h"
 
 #include "engine/jpeg_markers.h"
-#include "text/ascii_case.h"
 
 namespace ui {
-
-bool IsJpegName(const std::string& path) {
-    return velmora::text::EndsWithIgnoringAsciiCase(path, ".jpg") ||
-           velmora::text::EndsWithIgnoringAsciiCase(path, ".jpeg");
-}
 
 bool StartsAsJpeg(const unsigned char* data, std::size_t size) {
     return size >= 2 && (data[0] << 8 | data[1]) == velmora::M_SOI;

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include "ui/preview_pick.h"
+#include "ui/jpeg_name.h"
 
 namespace ui::qt {
 

@@ -13,6 +13,7 @@
 
 #include "engine/wide_path.h"
 #include "ui/jpeg_head.h"
+#include "ui/jpeg_name.h"
 #include "ui/preview_pick.h"
 
 namespace ui::win {
