@@ -9,6 +9,7 @@
 #include "form/damaged_photos.h"
 #include "form/form1_layout.h"
 #include "form/path_text.h"
+#include "form/pic_columns.h"
 #include "form/unopened_photos.h"
 #include "form/web_addresses.h"
 #include "text/ascii_case.h"
@@ -37,12 +38,10 @@ class DropFinisher {
     ui::Drop& drop_;
 };
 
-std::string ColumnText(const ui::ListItem& item, std::int32_t column) {
-    if (column == 0) {
-        return item.Caption();
-    }
-    const int sub_item = column - 1;
-    return sub_item < item.SubItemCount() ? item.SubItem(sub_item) : std::string();
+// The text of a row's column, or "" where the row has no such sub-item.
+std::string ColumnTextOrEmpty(const ui::ListItem& item, std::int32_t column) {
+    return column > 0 && column - 1 >= item.SubItemCount() ? std::string()
+                                                           : ui::ColumnText(item, column);
 }
 
 }  // namespace
@@ -191,7 +190,7 @@ int TForm1::GetFileIconIndex(const std::string& Path) {
 }
 
 std::string TForm1::RowPath(const ui::ListItem& Item) const {
-    return Item.SubItem(1) + Item.Caption();
+    return ui::ColumnText(Item, kFolderColumn) + ui::ColumnText(Item, kFileNameColumn);
 }
 
 void TForm1::UpdateTitle() {
@@ -223,16 +222,20 @@ void TForm1::AddPicFile(const std::string& Path) {
     // and leaves neither a key nor a half-made row behind.
     const bool found = velmora::ProcessExif(Path, "");
     PicPathList->Add(key);
+    std::string texts[kPicColumnCount];
+    texts[kFileNameColumn] = ExtractFileName(platform_, Path);
+    texts[kStatusColumn] = found ? kStatusFound : kStatusNotFound;
+    texts[kFolderColumn] = ExtractFilePath(platform_, Path);
     ui::ListItem& item = lvPicList->AddItem();
     item.SetImageIndex(GetFileIconIndex(Path));
-    item.SetCaption(ExtractFileName(platform_, Path));
-    if (found) {
-        item.AddSubItem(kStatusFound);
-        ++FoundCount;
-    } else {
-        item.AddSubItem(kStatusNotFound);
+    // The caption is the first column's text; the others are its sub-items, added in order.
+    item.SetCaption(texts[0]);
+    for (int column = 1; column < kPicColumnCount; ++column) {
+        item.AddSubItem(texts[column]);
     }
-    item.AddSubItem(ExtractFilePath(platform_, Path));
+    if (found) {
+        ++FoundCount;
+    }
 }
 
 template <class NameAt>
@@ -333,18 +336,18 @@ void TForm1::btnRemoveExifClick() {
             try {
                 const std::string path = RowPath(item);
                 if (!velmora::FileExists(path)) {
-                    item.SetSubItem(0, kStatusNotFound);
+                    ui::SetColumnText(item, kStatusColumn, kStatusNotFound);
                 } else if (velmora::ProcessExif(path, "")) {
-                    item.SetSubItem(0, kStatusFound);
+                    ui::SetColumnText(item, kStatusColumn, kStatusFound);
                     ++FoundCount;
                 } else {
-                    item.SetSubItem(0, kStatusNotFound);
+                    ui::SetColumnText(item, kStatusColumn, kStatusNotFound);
                 }
             } catch (...) {
                 if (!first_error) {
                     first_error = std::current_exception();
                 }
-                if (ColumnText(item, 1) == kStatusFound) {
+                if (ColumnTextOrEmpty(item, kStatusColumn) == kStatusFound) {
                     ++FoundCount;
                 }
             }
@@ -381,8 +384,8 @@ void TForm1::lvPicListColumnClick(int Column) {
 }
 
 int PicListCompare(const ui::ListItem& Item1, const ui::ListItem& Item2, std::int32_t Param) {
-    const int result =
-        velmora::text::CompareText(ColumnText(Item1, Param), ColumnText(Item2, Param));
+    const int result = velmora::text::CompareText(ColumnTextOrEmpty(Item1, Param),
+                                                  ColumnTextOrEmpty(Item2, Param));
     return SortAscending ? result : -result;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "form/path_list.h"
+#include "form/pic_columns.h"
 #include "ui/platform.h"
 
 // The main window: the list of photos and the commands that fill, clean, empty and sort it.
@@ -94,8 +95,8 @@ extern TForm1* Form1;
 // The sort direction, one for all columns and the whole process; flipped after every sort.
 extern bool SortAscending;
 
-// Orders two rows by column Param (0 file name, 1 status, 2 folder) with the plain
-// case-insensitive comparison, descending while SortAscending is false.
+// Orders two rows by the column whose index is Param (a PicColumn: file name, status, folder)
+// with the plain case-insensitive comparison, descending while SortAscending is false.
 int PicListCompare(const ui::ListItem& Item1, const ui::ListItem& Item2, std::int32_t Param);
 
 // The status texts of a row.

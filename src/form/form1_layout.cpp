@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "form/pic_columns.h"
 #include "form/web_addresses.h"
 
 namespace {
@@ -49,7 +50,10 @@ ui::FormLayout MakeLayout() {
     ui::ListViewLayout list;
     list.name = "lvPicList";
     list.bounds = {8, 40, 481, 193};
-    list.columns = {{"文件名", 150}, {"隐私数据", 100}, {"所在文件夹", 200}};
+    list.columns.resize(kPicColumnCount);
+    list.columns[kFileNameColumn] = {"文件名", 150};
+    list.columns[kStatusColumn] = {"隐私数据", 100};
+    list.columns[kFolderColumn] = {"所在文件夹", 200};
     list.hint = "照片列表框，可以把照片直接从文件夹拖到这里";
     list.accessible_name = "照片列表";
     list.tab_order = 0;

@@ -36,8 +36,8 @@ class FormFixture : public testing::Test {
     fake::FakeForm& Window() { return platform_.AppFake().MainForm(); }
     fake::FakeListView& List() { return Window().FindFakeListView("lvPicList"); }
     std::vector<std::string> Captions() { return List().Captions(); }
-    std::vector<std::string> Statuses() { return List().Column(0); }
-    std::vector<std::string> Folders() { return List().Column(1); }
+    std::vector<std::string> Statuses() { return List().Column(kStatusColumn); }
+    std::vector<std::string> Folders() { return List().Column(kFolderColumn); }
     // The captions set on the window so far.
     const std::vector<std::string>& TitlesSet() { return Window().Captions(); }
     const std::vector<fake::FakeApplication::ErrorBox>& ErrorBoxes() {

@@ -58,7 +58,7 @@ TEST_P(IntakeTable, RowsAndTitleAfterSelecting) {
     EXPECT_EQ(Statuses(), statuses);
     EXPECT_EQ(Folders(), folders);
     for (int i = 0; i < List().Count(); ++i) {
-        EXPECT_EQ(List().Row(i).SubItemCount(), 2);
+        EXPECT_EQ(List().Row(i).SubItemCount(), kPicColumnCount - 1);
         EXPECT_EQ(List().Row(i).ImageIndex(), platform_.ShellFake().IconIndex());
     }
     EXPECT_EQ(TitlesSet(), std::vector<std::string>{GetParam().title});

@@ -160,7 +160,8 @@ Session Started(const std::vector<std::string>& command_line,
             platform.AppFake().DropFiles(drop, &window);
         }
         fake::FakeListView& list = window.FindFakeListView("lvPicList");
-        session = {list.Captions(), list.Column(0), list.Column(1), window.Captions(), 0};
+        session = {list.Captions(), list.Column(kStatusColumn), list.Column(kFolderColumn),
+                   window.Captions(), 0};
     });
     RunVelmora(platform);
     session.boxes = static_cast<int>(platform.AppFake().ErrorBoxes().size());
