@@ -41,6 +41,10 @@
 #include "ui/qt/qt_platform.h"
 
 namespace velmora::bench {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 constexpr std::size_t kPhotoSize = 200;

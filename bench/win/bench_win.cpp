@@ -48,6 +48,10 @@
 #include "window_messages.h"
 
 namespace velmora::bench {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 constexpr std::size_t kPhotoSize = 200;

@@ -6,7 +6,7 @@
 #include "strip_buffer.h"
 #include "system_error.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -116,4 +116,4 @@ bool CutSegmentToFile(FileStream& Stream, std::int64_t Offset, std::int64_t Coun
     return true;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

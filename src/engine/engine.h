@@ -9,7 +9,7 @@
 #include "file_exists.h"
 #include "file_stream.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 // The Exif segment engine: examines the head of a JPEG file and cuts out the Exif APP1 segment
 // that stands directly behind the start-of-image marker. Failures raise EngineError.
@@ -40,4 +40,4 @@ bool CutSegmentToFile(FileStream& Stream, std::int64_t Offset, std::int64_t Coun
 // over. The next cut allocates it again.
 void ReleaseStripBuffer() noexcept;
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace velmora {
+namespace velmora::engine {
 
 // Whether path names an existing file; a folder does not count. A path that cannot be looked at
 // as it was given for another reason than that nothing has its name (too long for the system, a
@@ -10,4 +10,4 @@ namespace velmora {
 // links) raises "Cannot open file" rather than count as missing.
 bool FileExists(const std::string& path);
 
-}  // namespace velmora
+}  // namespace velmora::engine

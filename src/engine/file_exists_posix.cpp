@@ -5,7 +5,7 @@
 #include "engine_error.h"
 #include "file_exists.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 bool FileExists(const std::string& path) {
     struct stat st {};
@@ -21,4 +21,4 @@ bool FileExists(const std::string& path) {
     return !S_ISDIR(st.st_mode);
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -4,7 +4,7 @@
 #include "file_exists.h"
 #include "wide_path.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -32,4 +32,4 @@ bool FileExists(const std::string& path) {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

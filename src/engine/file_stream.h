@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace velmora {
+namespace velmora::engine {
 
 // A file opened for reading and writing and shared with nobody while it is open: a file that
 // another program (or another handle of this one) has open is refused, and others cannot open
@@ -99,4 +99,4 @@ bool CanReplaceOpenFile();
 // number.
 int MoveFileOver(const std::string& from, const std::string& to) noexcept;
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -20,7 +20,7 @@
 #include "engine_error.h"
 #include "file_stream.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -307,4 +307,4 @@ int MoveFileOver(const std::string& from, const std::string& to) noexcept {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

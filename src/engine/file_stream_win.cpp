@@ -11,7 +11,7 @@
 #include "overwrite_room.h"
 #include "wide_path.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -195,4 +195,4 @@ int MoveFileOver(const std::string& from, const std::string& to) noexcept {
     }
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

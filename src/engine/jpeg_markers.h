@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::engine {
 
 // The JPEG markers the program reads: the engine's Exif probe, and the picture panes' head
 // reader and pick. A marker is the byte kMarkerStart followed by its code; read from the file
@@ -28,4 +28,4 @@ constexpr std::uint16_t M_APP1 = Marker(kApp1);
 // The four letters "Exif" that open an Exif APP1 segment's payload (two zero bytes follow them).
 constexpr std::uint32_t EXIF_IDENTIFIER = 0x45786966;
 
-}  // namespace velmora
+}  // namespace velmora::engine

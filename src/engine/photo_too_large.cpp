@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <limits>
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -31,4 +31,4 @@ void CheckHoldable(const std::string& path, std::int64_t count) {
     }
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -5,7 +5,7 @@
 
 #include "engine_error.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 // A cut holds the photo's tail in memory at once. The engine's sizes are 64-bit, but a 32-bit
 // program cannot hold 2 GiB or more in one piece, and an allocation can fail below that: such a
@@ -21,4 +21,4 @@ void SetHoldLimit(std::int64_t limit);
 // Raises PhotoTooLarge for the photo at path unless count bytes of it fit under the limit.
 void CheckHoldable(const std::string& path, std::int64_t count);
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace velmora {
+namespace velmora::engine {
 
 // The memory a cut holds a photo's bytes in. One buffer per thread is kept from cut to cut and
 // only grows, so that a run of photos allocates it once: a fresh block as large as the photo
@@ -27,4 +27,4 @@ class StripBuffer {
     unsigned char* data_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -3,7 +3,7 @@
 #include "system_error.h"
 #include "text/utf16.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 std::string SystemErrorMessage(int code) {
     // The system's text in the user's language (Chinese on a Chinese system), as UTF-8.
@@ -42,4 +42,4 @@ const char* LineBreak() {
     return "\r\n";
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

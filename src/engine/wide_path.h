@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace velmora {
+namespace velmora::engine {
 
 // Windows only: a path made absolute without reading its names, where the system's own way
 // (GetFullPathNameW) drops a trailing dot or space from every name and folds "." and "..". A
@@ -21,4 +21,4 @@ std::wstring AbsolutePath(const std::wstring& path);
 // and comes back as itself.
 std::wstring WidePath(const std::string& path);
 
-}  // namespace velmora
+}  // namespace velmora::engine

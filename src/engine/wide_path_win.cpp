@@ -3,7 +3,7 @@
 #include "text/utf16.h"
 #include "wide_path.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -138,4 +138,4 @@ std::wstring WidePath(const std::string& path) {
     return L"\\\\?\\" + full;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -16,6 +16,8 @@
 #include "text/sort_order.h"
 #include "ui/jpeg_name.h"
 
+namespace velmora::form {
+
 TForm1* Form1 = nullptr;
 bool SortAscending = false;
 
@@ -177,8 +179,7 @@ void TForm1::FormClose() {
         return;  // already closed
     }
     PicPathList.reset();
-    platform_.SystemShell().OpenAddress(velmora::kClosingPageAddress,
-                                        ui::ShowCommand::ShowMaximized);
+    platform_.SystemShell().OpenAddress(kClosingPageAddress, ui::ShowCommand::ShowMaximized);
 }
 
 ui::ImageListHandle TForm1::GetSysImageList() {
@@ -210,17 +211,16 @@ void TForm1::AddPicFile(const std::string& Path) {
         return;
     }
     // Where the system takes names in another letter case for the same file, so does the list.
-    const std::string key =
-        platform_.NamesIgnoreAsciiCase() ? velmora::text::LowerAscii(Path) : Path;
+    const std::string key = platform_.NamesIgnoreAsciiCase() ? text::LowerAscii(Path) : Path;
     if (PicPathList->Contains(key)) {
         return;
     }
-    if (!velmora::FileExists(Path)) {
+    if (!engine::FileExists(Path)) {
         return;
     }
     // The photo is examined before anything is added: one that cannot be opened raises here
     // and leaves neither a key nor a half-made row behind.
-    const bool found = velmora::ProcessExif(Path, "");
+    const bool found = engine::ProcessExif(Path, "");
     PicPathList->Add(key);
     std::string texts[kPicColumnCount];
     texts[kFileNameColumn] = ExtractFileName(platform_, Path);
@@ -251,7 +251,7 @@ void TForm1::TakeIn(int count, NameAt name_at) {
             const std::string path = name_at(i);
             try {
                 AddPicFile(path);
-            } catch (const velmora::EngineError& error) {
+            } catch (const engine::EngineError& error) {
                 unopened.push_back({path, error.Code()});
             }
         }
@@ -303,7 +303,7 @@ void TForm1::btnRemoveExifClick() {
     // second pass, in one box before anything else, so that no damaged photo is hidden behind a
     // status that reads clean. A photo too large to hold in memory is reported with the errors
     // below, since it will keep its Exif data however often the user tries.
-    std::vector<velmora::DamagedPhotoError> damaged;
+    std::vector<engine::DamagedPhotoError> damaged;
     std::exception_ptr first_error;
     bool stopped = false;
     for (int i = 0; i < count; ++i) {
@@ -313,19 +313,19 @@ void TForm1::btnRemoveExifClick() {
         }
         try {
             const std::string path = RowPath(lvPicList->Item(i));
-            if (velmora::FileExists(path)) {
-                velmora::ProcessExif(path, path);
+            if (engine::FileExists(path)) {
+                engine::ProcessExif(path, path);
             }
-        } catch (const velmora::DamagedPhotoError& error) {
+        } catch (const engine::DamagedPhotoError& error) {
             damaged.push_back(error);
-        } catch (const velmora::PhotoTooLarge&) {
+        } catch (const engine::PhotoTooLarge&) {
             if (!first_error) {
                 first_error = std::current_exception();
             }
         } catch (...) {
         }
     }
-    velmora::ReleaseStripBuffer();  // the cuts are done; the probes below need no buffer
+    engine::ReleaseStripBuffer();  // the cuts are done; the probes below need no buffer
     // Second pass: examine every photo again. A photo that cannot be opened keeps its status
     // (and counts if it still reads "found"); the pass goes on to the last row, and the first
     // such error is reported once the rows are all up to date.
@@ -335,9 +335,9 @@ void TForm1::btnRemoveExifClick() {
             ui::ListItem& item = lvPicList->Item(i);
             try {
                 const std::string path = RowPath(item);
-                if (!velmora::FileExists(path)) {
+                if (!engine::FileExists(path)) {
                     ui::SetColumnText(item, kStatusColumn, kStatusNotFound);
-                } else if (velmora::ProcessExif(path, "")) {
+                } else if (engine::ProcessExif(path, "")) {
                     ui::SetColumnText(item, kStatusColumn, kStatusFound);
                     ++FoundCount;
                 } else {
@@ -384,8 +384,8 @@ void TForm1::lvPicListColumnClick(int Column) {
 }
 
 int PicListCompare(const ui::ListItem& Item1, const ui::ListItem& Item2, std::int32_t Param) {
-    const int result = velmora::text::CompareText(ColumnTextOrEmpty(Item1, Param),
-                                                  ColumnTextOrEmpty(Item2, Param));
+    const int result =
+        text::CompareText(ColumnTextOrEmpty(Item1, Param), ColumnTextOrEmpty(Item2, Param));
     return SortAscending ? result : -result;
 }
 
@@ -400,7 +400,7 @@ void TForm1::lblURLMouseLeave() {
 }
 
 void TForm1::lblURLClick() {
-    platform_.SystemShell().OpenAddress(velmora::kMakerAddress, ui::ShowCommand::Show);
+    platform_.SystemShell().OpenAddress(kMakerAddress, ui::ShowCommand::Show);
 }
 
 void TForm1::lblURLDblClick() {
@@ -433,3 +433,5 @@ void TForm1::AppMessage(ui::AppMessage& Msg, bool& Handled) {
     TakeIn(static_cast<int>(drop.Count()),
            [&drop](int index) { return drop.Name(static_cast<unsigned>(index)); });
 }
+
+}  // namespace velmora::form

@@ -9,6 +9,8 @@
 #include "form/pic_columns.h"
 #include "ui/platform.h"
 
+namespace velmora::form {
+
 // The main window: the list of photos and the commands that fill, clean, empty and sort it.
 // Components are built from Form1Layout() by the platform; the handlers follow the window's
 // events one to one.
@@ -102,3 +104,5 @@ int PicListCompare(const ui::ListItem& Item1, const ui::ListItem& Item2, std::in
 // The status texts of a row.
 extern const char* const kStatusFound;     // "发现隐私数据"
 extern const char* const kStatusNotFound;  // "不含隐私数据"
+
+}  // namespace velmora::form

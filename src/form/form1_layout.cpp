@@ -5,6 +5,8 @@
 #include "form/pic_columns.h"
 #include "form/web_addresses.h"
 
+namespace velmora::form {
+
 namespace {
 
 const ui::Font kSongTi12{"宋体", 12, {0, 0, 0}, ui::FontStyle::Plain};
@@ -41,10 +43,10 @@ ui::FormLayout MakeLayout() {
     ui::LabelLayout url;
     url.name = "lblURL";
     url.bounds = {290, 15, 192, 12};
-    url.caption = "猛击" + ShownAddress(velmora::kMakerAddress) + "获取更多软件";
+    url.caption = "猛击" + ShownAddress(kMakerAddress) + "获取更多软件";
     url.font = {"宋体", 12, kLinkColor, ui::FontStyle::Plain};
     url.hand_cursor = true;
-    url.link_address = velmora::kMakerAddress;
+    url.link_address = kMakerAddress;
     form.labels = {url};
 
     ui::ListViewLayout list;
@@ -87,3 +89,5 @@ const ui::FormLayout& Form1Layout() {
     static const ui::FormLayout layout = MakeLayout();
     return layout;
 }
+
+}  // namespace velmora::form

@@ -1,5 +1,7 @@
 #include "form/path_text.h"
 
+namespace velmora::form {
+
 namespace {
 
 constexpr std::size_t kNone = std::string::npos;
@@ -24,3 +26,5 @@ std::string ExtractFilePath(const ui::Platform& platform, const std::string& pat
     const std::size_t delimiter = LastDelimiter(platform, path);
     return delimiter == kNone ? std::string() : path.substr(0, delimiter + 1);
 }
+
+}  // namespace velmora::form

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace velmora::form {
+
 // The columns of lvPicList, by their index in the list, in the order the list shows them. The
 // layout's captions and widths, the rows the intake writes, the path clearing builds from a row,
 // the status clearing rewrites and the column a header click sorts by all go by these names: a
@@ -10,3 +12,5 @@ enum PicColumn : int {
     kFolderColumn,    // "所在文件夹": the folder with its trailing separator
     kPicColumnCount
 };
+
+}  // namespace velmora::form

@@ -3,6 +3,8 @@
 #include "form/UnitMain.h"
 #include "form/error_box.h"
 
+namespace velmora::form {
+
 int RunVelmora(ui::Platform& platform) {
     ui::Application& application = platform.App();
     application.SetOnException(
@@ -16,3 +18,5 @@ int RunVelmora(ui::Platform& platform) {
     Form1 = nullptr;
     return 0;
 }
+
+}  // namespace velmora::form

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ui {
+namespace velmora::ui {
 
 // The files of one drop from the shell.
 class Drop {
@@ -16,4 +16,4 @@ class Drop {
     virtual void Finish() = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

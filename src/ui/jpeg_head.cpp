@@ -5,15 +5,15 @@
 
 #include "engine/jpeg_markers.h"
 
-namespace ui {
+namespace velmora::ui {
 
 namespace {
 
-using velmora::EXIF_IDENTIFIER;
-using velmora::kApp1;
-using velmora::kMarkerStart;
-using velmora::kSoi;
-using velmora::kSos;
+using engine::EXIF_IDENTIFIER;
+using engine::kApp1;
+using engine::kMarkerStart;
+using engine::kSoi;
+using engine::kSos;
 
 constexpr std::uint16_t kJpegInterchangeFormat = 0x0201;
 constexpr std::uint16_t kJpegInterchangeFormatLength = 0x0202;
@@ -134,8 +134,8 @@ int FindOrientation(const Tiff& tiff) {
 }
 
 bool IsFrameHeader(unsigned char code) {
-    return code >= velmora::kSof0 && code <= velmora::kSof15 && code != velmora::kDht &&
-           code != velmora::kJpg && code != velmora::kDac;
+    return code >= engine::kSof0 && code <= engine::kSof15 && code != engine::kDht &&
+           code != engine::kJpg && code != engine::kDac;
 }
 
 // Whether an APP1 payload of size bytes opens as an Exif segment's: "Exif" and two zero bytes.
@@ -198,4 +198,4 @@ JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
     return head;
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

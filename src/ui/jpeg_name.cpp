@@ -2,11 +2,11 @@
 
 #include "text/ascii_case.h"
 
-namespace ui {
+namespace velmora::ui {
 
 bool IsJpegName(const std::string& path) {
-    return velmora::text::EndsWithIgnoringAsciiCase(path, ".jpg") ||
-           velmora::text::EndsWithIgnoringAsciiCase(path, ".jpeg");
+    return text::EndsWithIgnoringAsciiCase(path, ".jpg") ||
+           text::EndsWithIgnoringAsciiCase(path, ".jpeg");
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

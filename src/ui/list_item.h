@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ui {
+namespace velmora::ui {
 
 // One row of a report-style list view: an image, a caption and sub-item texts for the
 // columns after the first.
@@ -37,4 +37,4 @@ inline void SetColumnText(ListItem& item, int column, const std::string& text) {
     }
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

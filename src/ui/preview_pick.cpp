@@ -2,10 +2,10 @@
 
 #include "engine/jpeg_markers.h"
 
-namespace ui {
+namespace velmora::ui {
 
 bool StartsAsJpeg(const unsigned char* data, std::size_t size) {
-    return size >= 2 && (data[0] << 8 | data[1]) == velmora::M_SOI;
+    return size >= 2 && (data[0] << 8 | data[1]) == engine::M_SOI;
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -12,6 +12,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kInjectedError = 28;   // the number the injected failures report

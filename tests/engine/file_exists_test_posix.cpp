@@ -12,6 +12,9 @@
 #include "support/texts.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // What a name given to the program turns out to be, by the engine's FileExists (not the tests'
@@ -45,13 +48,13 @@ TEST_P(FileExistsTable, FoundMissingOrNamed) {
     const std::string path = dir_ / GetParam().path;
     switch (GetParam().found) {
         case Found::File:
-            EXPECT_TRUE(velmora::FileExists(path));
+            EXPECT_TRUE(engine::FileExists(path));
             break;
         case Found::Missing:
-            EXPECT_FALSE(velmora::FileExists(path));
+            EXPECT_FALSE(engine::FileExists(path));
             break;
         case Found::Named:
-            EXPECT_TRUE(Raises<EngineError>([&] { velmora::FileExists(path); },
+            EXPECT_TRUE(Raises<EngineError>([&] { engine::FileExists(path); },
                                             [&](const EngineError& error) {
                                                 ExpectHeadThenSystemMessage(error,
                                                                             CannotOpenHead(path));

@@ -6,6 +6,9 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // The path of a row is its folder and its caption as given, letter case included.

@@ -4,6 +4,8 @@
 
 namespace velmora::test {
 
+using namespace form;
+
 FormFixture::FormFixture() {
     SortAscending = false;
     ui::Platform& platform = platform_;

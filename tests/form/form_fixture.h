@@ -36,8 +36,8 @@ class FormFixture : public testing::Test {
     fake::FakeForm& Window() { return platform_.AppFake().MainForm(); }
     fake::FakeListView& List() { return Window().FindFakeListView("lvPicList"); }
     std::vector<std::string> Captions() { return List().Captions(); }
-    std::vector<std::string> Statuses() { return List().Column(kStatusColumn); }
-    std::vector<std::string> Folders() { return List().Column(kFolderColumn); }
+    std::vector<std::string> Statuses() { return List().Column(form::kStatusColumn); }
+    std::vector<std::string> Folders() { return List().Column(form::kFolderColumn); }
     // The captions set on the window so far.
     const std::vector<std::string>& TitlesSet() { return Window().Captions(); }
     const std::vector<fake::FakeApplication::ErrorBox>& ErrorBoxes() {
@@ -46,7 +46,7 @@ class FormFixture : public testing::Test {
 
     TempDir dir_;
     fake::FakePlatform platform_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<form::TForm1> form_;
 };
 
 }  // namespace velmora::test

@@ -8,6 +8,10 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 using ShowCommand = ui::ShowCommand;

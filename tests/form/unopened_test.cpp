@@ -20,6 +20,10 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 // The system's error numbers for a photo another program holds open and for a path longer than

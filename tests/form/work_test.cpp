@@ -17,6 +17,10 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 const std::string kFound = "发现隐私数据";

@@ -11,7 +11,7 @@
 
 #include "ui/jpeg_name.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -106,4 +106,4 @@ void PicturePreview::paintEvent(QPaintEvent* event) {
                      size_text_);
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

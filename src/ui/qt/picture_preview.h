@@ -6,7 +6,7 @@
 #include <QString>
 #include <QTimer>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The open dialog's picture pane. It decodes only the JPEG it shows, at the size it shows it
 // (the decoder scales while decoding), and only once the selection has settled: a change of the
@@ -44,4 +44,4 @@ class PicturePreview : public QFrame {
     int decodes_ = 0;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -5,7 +5,7 @@
 
 #include "ui/drop.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The local files of one drop, in the order the drag source listed them, as the bytes of their
 // names.
@@ -23,4 +23,4 @@ class QtDrop : public Drop {
     bool finished_ = false;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

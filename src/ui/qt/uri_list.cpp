@@ -2,12 +2,12 @@
 
 #include "text/ascii_case.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
-using velmora::text::EqualIgnoringAsciiCase;
-using velmora::text::LowerAscii;
+using text::EqualIgnoringAsciiCase;
+using text::LowerAscii;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {
@@ -84,4 +84,4 @@ std::vector<std::string> LocalFiles(const std::string& uri_list) {
     return paths;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -16,7 +16,7 @@
 #include "ui/jpeg_name.h"
 #include "ui/preview_pick.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr int kFrame = 3;
 std::vector<BYTE> ReadWhole(const std::string& path) {
     std::vector<BYTE> bytes;
     // The file the path names, by the literal form the program opens photos by.
-    HANDLE file = ::CreateFileW(velmora::WidePath(path).c_str(), GENERIC_READ,
+    HANDLE file = ::CreateFileW(engine::WidePath(path).c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
@@ -248,4 +248,4 @@ void PicturePreview::Draw(HDC dc, const RECT& pane) const {
                 DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -9,7 +9,7 @@ namespace Gdiplus {
 class Bitmap;
 }
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The picture pane of the open dialog: the selected JPEG, decoded by GDI+, scaled down to fit
 // the pane and turned upright as its Exif orientation says, with its upright size in pixels
@@ -49,4 +49,4 @@ class PicturePreview {
     int decodes_ = 0;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -2,17 +2,17 @@
 
 #include "text/utf16.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wchar_t is a UTF-16 unit");
 
 std::wstring Widen(const std::string& text) {
-    const std::u16string wide = velmora::text::Utf16(text);
+    const std::u16string wide = text::Utf16(text);
     return std::wstring(wide.begin(), wide.end());
 }
 
 std::string Narrow(const wchar_t* text, std::size_t length) {
-    return velmora::text::Utf8(reinterpret_cast<const char16_t*>(text), length);
+    return text::Utf8(reinterpret_cast<const char16_t*>(text), length);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

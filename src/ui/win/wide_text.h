@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The program's narrow strings are UTF-8; the system's texts are UTF-16, which wchar_t holds on
 // Windows. The conversion is the text layer's (text/utf16.h): without loss for any name the
@@ -14,4 +14,4 @@ inline std::string Narrow(const std::wstring& text) {
     return Narrow(text.data(), text.size());
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -9,7 +9,7 @@
 #include "ui/win/stop_box.h"
 #include "ui/win/window_registry.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The application object: builds forms, runs the thread's message loop with the message hook
 // in front of dispatching, and hands every error that escapes window logic to one handler.
@@ -63,4 +63,4 @@ class Win32Application : public ApplicationBase {
     bool terminated_ = false;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -4,7 +4,7 @@
 
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 unsigned Win32Drop::Count() {
     return ::DragQueryFileW(drop_, 0xFFFFFFFF, nullptr, 0);
@@ -25,4 +25,4 @@ void Win32Drop::Finish() {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -8,7 +8,7 @@
 
 #include "ui/drop.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The files of one WM_DROPFILES message, read through the shell's drop handle.
 class Win32Drop : public Drop {
@@ -26,4 +26,4 @@ class Win32Drop : public Drop {
     bool finished_ = false;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -15,7 +15,7 @@
 #include "ui/win/preview_template.h"
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -305,4 +305,4 @@ UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

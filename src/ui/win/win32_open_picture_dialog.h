@@ -10,7 +10,7 @@
 #include "ui/form_layout.h"
 #include "ui/open_picture_dialog.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The system's open dialog with a picture pane beside its standard controls.
 class Win32OpenPictureDialog : public OpenPictureDialog {
@@ -46,4 +46,4 @@ class Win32OpenPictureDialog : public OpenPictureDialog {
     int preview_decodes_ = 0;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

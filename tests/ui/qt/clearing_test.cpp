@@ -14,6 +14,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 const std::string kClosingPage = "http://" VELMORA_TEST_CLOSING_HOST "/m/userrunb.php?Velmora_1.00";

@@ -15,6 +15,8 @@
 
 namespace velmora::test {
 
+using namespace form;
+
 void OnNextModal(std::function<void(QWidget& dialog)> action) {
     auto* poll = new QTimer(qApp);
     auto* waited = new QElapsedTimer;

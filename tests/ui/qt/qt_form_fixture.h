@@ -52,7 +52,7 @@ class QtFormFixture : public testing::Test {
 
     TempDir dir_;
     std::unique_ptr<ui::qt::QtPlatform> platform_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<form::TForm1> form_;
 };
 
 }  // namespace velmora::test

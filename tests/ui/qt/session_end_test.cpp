@@ -18,6 +18,9 @@
 #include "url_recorder.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 struct EndCase {

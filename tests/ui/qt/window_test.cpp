@@ -34,6 +34,9 @@
 #include "ui/qt/qt_texts.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 bool IsCjkFace(const QString& family) {

@@ -20,6 +20,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 // A folder whose name ends in a dot or a space (written by another system onto a stick or a

@@ -15,6 +15,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 using FormWindow = Win32FormTest;

@@ -13,6 +13,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 class LinkLabel : public Win32FormTest {

@@ -20,6 +20,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 class OpenDialog : public Win32FormTest {

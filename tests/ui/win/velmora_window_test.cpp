@@ -22,6 +22,10 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 // The program's own window logic on the Windows front end, started as the program starts it

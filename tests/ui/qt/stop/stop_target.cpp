@@ -16,6 +16,9 @@
 
 namespace {
 
+using namespace velmora;
+using namespace velmora::form;
+
 int RunAndClear(ui::Platform& platform) {
     velmora::test::UrlRecorder browser;
     QTimer poll;
@@ -39,5 +42,5 @@ int RunAndClear(ui::Platform& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return ui::qt::RunQtProgram(argc, argv, RunAndClear);
+    return velmora::ui::qt::RunQtProgram(argc, argv, RunAndClear);
 }
