@@ -80,7 +80,7 @@ class FileStream {
 
   private:
     // The open file as the platform holds it: its descriptor or handle, and what the platform's
-    // calls need kept beside it. Defined by file_stream_posix.cpp and file_stream_win.cpp.
+    // calls need kept beside it. Defined by file_stream_linux.cpp and file_stream_win.cpp.
     struct SystemFile;
 
     std::string path_;
