@@ -10,7 +10,8 @@ namespace velmora::engine {
 // A buffer larger than kKeptBufferLimit is given back as soon as the cut that needed it ends,
 // and ReleaseStripBuffer gives back any buffer once a run of cuts is over.
 //
-// A StripBuffer is a lease on that memory for one cut; leases do not nest.
+// A StripBuffer lends that memory to one cut for as long as it lives; one cut at a time holds
+// it, so StripBuffers do not nest.
 class StripBuffer {
   public:
     static constexpr std::size_t kKeptBufferLimit = std::size_t{32} << 20;
