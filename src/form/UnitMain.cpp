@@ -431,7 +431,7 @@ void TForm1::AppMessage(ui::AppMessage& Msg, bool& Handled) {
     Handled = true;
     ui::Drop& drop = *Msg.drop;
     TakeIn(static_cast<int>(drop.Count()),
-           [&drop](int index) { return drop.Name(static_cast<unsigned>(index)); });
+           [&drop](int index) { return drop.Path(static_cast<unsigned>(index)); });
 }
 
 }  // namespace velmora::form

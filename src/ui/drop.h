@@ -11,7 +11,7 @@ class Drop {
 
     virtual unsigned Count() = 0;
     // The full path at index, whole however long.
-    virtual std::string Name(unsigned index) = 0;
+    virtual std::string Path(unsigned index) = 0;
     // Releases the drop; call it once, on every path.
     virtual void Finish() = 0;
 };

@@ -2,7 +2,7 @@
 
 namespace velmora::ui::qt {
 
-std::string QtDrop::Name(unsigned index) {
+std::string QtDrop::Path(unsigned index) {
     return index < names_.size() ? names_[index] : std::string();
 }
 

@@ -14,7 +14,7 @@ class QtDrop : public Drop {
     explicit QtDrop(std::vector<std::string> names) : names_(std::move(names)) {}
 
     unsigned Count() override { return static_cast<unsigned>(names_.size()); }
-    std::string Name(unsigned index) override;
+    std::string Path(unsigned index) override;
     void Finish() override { finished_ = true; }
     bool Finished() const { return finished_; }
 

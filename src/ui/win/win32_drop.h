@@ -16,7 +16,7 @@ class Win32Drop : public Drop {
     explicit Win32Drop(HDROP drop) : drop_(drop) {}
 
     unsigned Count() override;
-    std::string Name(unsigned index) override;
+    std::string Path(unsigned index) override;
     void Finish() override;
 
     bool Finished() const { return finished_; }

@@ -30,7 +30,7 @@ class MessageLoop : public Win32FormTest {
             windows_.push_back(message.window);
             std::vector<std::string> names;
             for (unsigned i = 0; i < message.drop->Count(); ++i) {
-                names.push_back(message.drop->Name(i));
+                names.push_back(message.drop->Path(i));
             }
             drops_.push_back(names);
             message.drop->Finish();
