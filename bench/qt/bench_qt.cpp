@@ -129,7 +129,7 @@ void CheckCleared(QtSession& session, const PhotoCorpus& photos, int count) {
 void IntakeFloor(const PhotoCorpus& photos, const std::vector<std::string>& paths) {
     int found = 0;
     for (const std::string& path : paths) {
-        found += FileExists(path) && ProcessExif(path, "") ? 1 : 0;
+        found += FileExistsOrRaise(path) && ProcessExif(path, "") ? 1 : 0;
     }
     Check(found == photos.WithExif(static_cast<int>(paths.size())),
           "the floor found the wrong number of photos with Exif");
@@ -139,12 +139,13 @@ void IntakeFloor(const PhotoCorpus& photos, const std::vector<std::string>& path
 // examined again.
 void ClearFloor(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        if (FileExists(path)) {
+        if (FileExistsOrRaise(path)) {
             ProcessExif(path, path);
         }
     }
     for (const std::string& path : paths) {
-        Check(!(FileExists(path) && ProcessExif(path, "")), "the floor left Exif in " + path);
+        Check(!(FileExistsOrRaise(path) && ProcessExif(path, "")),
+              "the floor left Exif in " + path);
     }
 }
 

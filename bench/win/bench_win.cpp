@@ -66,7 +66,7 @@ int FloorClearing(HWND window, HWND list, const std::vector<std::string>& paths)
     ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     for (const std::string& path : paths) {
         try {
-            if (FileExists(path)) {
+            if (FileExistsOrRaise(path)) {
                 ProcessExif(path, path);
             }
         } catch (...) {
@@ -76,7 +76,7 @@ int FloorClearing(HWND window, HWND list, const std::vector<std::string>& paths)
     ::GetWindowTextW(window, title, 256);
     int found = 0;
     for (std::size_t row = 0; row < paths.size(); ++row) {
-        const bool exif = FileExists(paths[row]) && ProcessExif(paths[row], "");
+        const bool exif = FileExistsOrRaise(paths[row]) && ProcessExif(paths[row], "");
         found += exif ? 1 : 0;
         LVITEMW item{};
         item.iSubItem = 1;

@@ -7,7 +7,7 @@
 
 namespace velmora::engine {
 
-bool FileExists(const std::string& path) {
+bool FileExistsOrRaise(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int error = errno;

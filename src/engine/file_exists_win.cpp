@@ -13,7 +13,7 @@ constexpr std::size_t kLongestPath = 32767;
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
+bool FileExistsOrRaise(const std::string& path) {
     const std::wstring wide = WidePath(path);
     if (wide.size() > kLongestPath) {
         // A path too long even for the "\\?\" form: the photo is named, not passed over.

@@ -215,7 +215,7 @@ void TForm1::AddPicFile(const std::string& Path) {
     if (PicPathList->Contains(key)) {
         return;
     }
-    if (!engine::FileExists(Path)) {
+    if (!engine::FileExistsOrRaise(Path)) {
         return;
     }
     // The photo is examined before anything is added: one that cannot be opened raises here
@@ -313,7 +313,7 @@ void TForm1::btnRemoveExifClick() {
         }
         try {
             const std::string path = RowPath(lvPicList->Item(i));
-            if (engine::FileExists(path)) {
+            if (engine::FileExistsOrRaise(path)) {
                 engine::ProcessExif(path, path);
             }
         } catch (const engine::DamagedPhotoError& error) {
@@ -335,7 +335,7 @@ void TForm1::btnRemoveExifClick() {
             ui::ListItem& item = lvPicList->Item(i);
             try {
                 const std::string path = RowPath(item);
-                if (!engine::FileExists(path)) {
+                if (!engine::FileExistsOrRaise(path)) {
                     ui::SetColumnText(item, kStatusColumn, kStatusNotFound);
                 } else if (engine::ProcessExif(path, "")) {
                     ui::SetColumnText(item, kStatusColumn, kStatusFound);

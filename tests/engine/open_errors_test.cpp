@@ -39,7 +39,7 @@ TEST(OpenErrors, PathTooLongForTheSystemIsNamedNotMissing) {
     }
     path += Separator() + std::string("a.jpg");
     EXPECT_TRUE(
-        Raises<EngineError>([&] { engine::FileExists(path); }, Named(CannotOpenHead(path))));
+        Raises<EngineError>([&] { engine::FileExistsOrRaise(path); }, Named(CannotOpenHead(path))));
 }
 
 TEST(OpenErrors, Folder) {

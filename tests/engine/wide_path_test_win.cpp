@@ -81,12 +81,12 @@ TEST(LiteralPath, LookedAtAsGiven) {
     TempDir dir;
     MakeFolder(dir / "dir");
     WriteFile(dir / "dir\\p.jpg", "x");
-    EXPECT_TRUE(engine::FileExists(dir / "dir\\p.jpg"));
-    EXPECT_FALSE(engine::FileExists(dir / "dir.\\p.jpg"));
-    EXPECT_FALSE(engine::FileExists(dir / "dir \\p.jpg"));
-    EXPECT_FALSE(engine::FileExists(dir / "missing\\p.jpg"));
+    EXPECT_TRUE(engine::FileExistsOrRaise(dir / "dir\\p.jpg"));
+    EXPECT_FALSE(engine::FileExistsOrRaise(dir / "dir.\\p.jpg"));
+    EXPECT_FALSE(engine::FileExistsOrRaise(dir / "dir \\p.jpg"));
+    EXPECT_FALSE(engine::FileExistsOrRaise(dir / "missing\\p.jpg"));
     for (const std::string& path : {dir / "dir\\..\\dir\\p.jpg", dir / "dir\\a<b.jpg"}) {
-        EXPECT_TRUE(Raises<EngineError>([&] { engine::FileExists(path); },
+        EXPECT_TRUE(Raises<EngineError>([&] { engine::FileExistsOrRaise(path); },
                                         [&](const EngineError& error) {
                                             ExpectHeadThenSystemMessage(error,
                                                                         CannotOpenHead(path));
