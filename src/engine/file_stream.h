@@ -20,9 +20,8 @@ namespace velmora::engine {
 class FileStream {
   public:
     enum class Mode {
-        OpenExisting,     // the file must exist; "Cannot open file" otherwise
-        CreateOrReplace,  // created, or emptied when it exists; "Cannot create file" otherwise
-        CreateNew         // created; "Cannot create file" when the name exists already
+        OpenExisting,  // the file must exist; "Cannot open file" otherwise
+        CreateNew      // created; "Cannot create file" when the name exists already
     };
 
     FileStream(const std::string& path, Mode mode);

@@ -157,24 +157,9 @@ FileStream::FileStream(const std::string& path, Mode mode)
         file_->fd = fd;
         return;
     }
-    if (mode == Mode::CreateNew) {
-        const int fd = OpenExclusive(path, O_RDWR | O_CREAT | O_EXCL);
-        if (fd < 0) {
-            throw EngineError::CannotCreate(path, -fd);
-        }
-        file_->fd = fd;
-        return;
-    }
-    // Created without O_TRUNC: the file is emptied only once nobody else has it, so a name that
-    // reaches a file held open elsewhere is refused instead of being cut to nothing.
-    const int fd = OpenExclusive(path, O_RDWR | O_CREAT);
+    const int fd = OpenExclusive(path, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0) {
         throw EngineError::CannotCreate(path, -fd);
-    }
-    if (::ftruncate(fd, 0) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw EngineError::CannotCreate(path, error);
     }
     file_->fd = fd;
 }

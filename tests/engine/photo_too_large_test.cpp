@@ -82,7 +82,7 @@ TEST_P(SparsePhotoTable, RefusedUntouchedByA32BitProgram) {
     const std::string path = dir / "large.jpg";
     const std::string head = Soi() + ExifSegment(100);
     {
-        FileStream stream(path, FileStream::Mode::CreateOrReplace);
+        FileStream stream(path, FileStream::Mode::CreateNew);
         stream.Write(head.data(), head.size());
         stream.SetSize(GetParam().size);
     }

@@ -282,7 +282,7 @@ TEST_F(VelmoraWindow, PhotoTooLargeToHoldShowsTheErrorBoxAndStaysUntouched) {
     const std::string head = Soi() + ExifSegment(100);
     const std::int64_t size = std::int64_t{3} << 30;
     {
-        FileStream photo(path, FileStream::Mode::CreateOrReplace);
+        FileStream photo(path, FileStream::Mode::CreateNew);
         photo.Write(head.data(), head.size());
         photo.SetSize(size);
     }
