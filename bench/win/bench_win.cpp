@@ -209,10 +209,8 @@ class Session {
             Fail(std::string("an error reached the message loop: ") + error.what());
         });
         form_ = std::make_unique<TForm1>(platform_);
-        Form1 = form_.get();
         form_->Window().Show();
     }
-    ~Session() { Form1 = nullptr; }
 
     HWND List() { return static_cast<ui::win::Win32ListView*>(form_->lvPicList)->Handle(); }
     HWND Window() { return static_cast<ui::win::Win32Form&>(form_->Window()).Handle(); }

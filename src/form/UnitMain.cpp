@@ -18,7 +18,6 @@
 
 namespace velmora::form {
 
-TForm1* Form1 = nullptr;
 bool SortAscending = false;
 
 const char* const kStatusFound = "发现隐私数据";

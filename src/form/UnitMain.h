@@ -92,8 +92,6 @@ class TForm1 {
     bool session_ended_ = false;
 };
 
-extern TForm1* Form1;
-
 // The sort direction, one for all columns and the whole process; flipped after every sort.
 extern bool SortAscending;
 

@@ -76,13 +76,11 @@ QtFormFixture::QtFormFixture() : platform_(std::make_unique<ui::qt::QtPlatform>(
     platform_->App().SetOnException(
         [this](const std::exception& error) { ShowDefaultError(*platform_, error); });
     form_ = std::make_unique<TForm1>(*platform_);
-    Form1 = form_.get();
     form_->Window().Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window().Widget()));
 }
 
 QtFormFixture::~QtFormFixture() {
-    Form1 = nullptr;
     form_.reset();
     platform_.reset();
 }

@@ -4,7 +4,6 @@
 // closing page), by the program's own start-up and message loop.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QTimer>
 
 #include <csignal>
@@ -14,6 +13,7 @@
 
 #include "form/run_velmora.h"
 #include "qt_form_fixture.h"
+#include "running_window.h"
 #include "support/param_name.h"
 #include "url_recorder.h"
 
@@ -61,22 +61,22 @@ TEST_P(SessionEnd, DuringClearingStopsAfterThePhotoInHandAndEndsWithoutClosingPa
     waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (Form1 == nullptr) {
+        QWidget* window = RunningWindow();
+        if (window == nullptr) {
             return;
         }
-        auto& window = dynamic_cast<ui::qt::QtForm&>(Form1->Window());
         if (waited.elapsed() > 30000) {
             poll.stop();
             ADD_FAILURE() << "the window never ended";
-            window.Widget().close();
+            window->close();
             return;
         }
-        if (pressed || window.Caption() != Title(kPhotos, kPhotos)) {
+        if (pressed || window->windowTitle().toStdString() != Title(kPhotos, kPhotos)) {
             return;
         }
         pressed = true;
         QTimer::singleShot(0, end);
-        static_cast<QPushButton&>(window.FindQtButton("btnRemoveExif").Widget()).click();
+        ClickButton(*window, "btnRemoveExif");
     });
     poll.start(10);
 

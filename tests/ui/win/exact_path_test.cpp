@@ -51,10 +51,8 @@ class ExactPath : public testing::TestWithParam<LookAlike> {
             [this](const std::exception& error) { ShowDefaultError(platform_, error); });
         SortAscending = false;
         form_ = std::make_unique<TForm1>(platform_);
-        Form1 = form_.get();
         form_->Window().Show();
     }
-    ~ExactPath() override { Form1 = nullptr; }
 
     HWND Window() { return static_cast<ui::win::Win32Form&>(form_->Window()).Handle(); }
     HWND List() { return static_cast<ui::win::Win32ListView*>(form_->lvPicList)->Handle(); }

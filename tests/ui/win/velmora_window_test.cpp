@@ -37,13 +37,11 @@ class VelmoraWindow : public testing::Test {
             [this](const std::exception& error) { ShowDefaultError(platform_, error); });
         SortAscending = false;
         form_ = std::make_unique<TForm1>(platform_);
-        Form1 = form_.get();
         form_->Window().Show();
         WriteFile(dir_ / "b.jpg", ExifPhoto());
         WriteFile(dir_ / "照片.JPG", ExifPhoto());
         WriteFile(dir_ / "c.jpeg", Soi() + JfifSegment() + ExifSegment(40) + Body());
     }
-    ~VelmoraWindow() override { Form1 = nullptr; }
 
     HWND Window() { return static_cast<ui::win::Win32Form&>(form_->Window()).Handle(); }
     HWND List() { return static_cast<ui::win::Win32ListView*>(form_->lvPicList)->Handle(); }
