@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/wide_path.h"
@@ -26,28 +27,6 @@ constexpr DWORD kMaxPreviewBytes = 64u << 20;
 constexpr int kTextLine = 16;
 // The pane's sunken frame and the space inside it.
 constexpr int kFrame = 3;
-
-std::vector<BYTE> ReadWhole(const std::string& path) {
-    std::vector<BYTE> bytes;
-    // The file the path names, by the literal form the program opens photos by.
-    HANDLE file = ::CreateFileW(engine::WidePath(path).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    LARGE_INTEGER size{};
-    if (::GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxPreviewBytes) {
-        bytes.resize(static_cast<std::size_t>(size.QuadPart));
-        DWORD got = 0;
-        if (!::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
-            got != bytes.size()) {
-            bytes.clear();
-        }
-    }
-    ::CloseHandle(file);
-    return bytes;
-}
 
 // The size of a picture fitted into box, never enlarged.
 SIZE Fit(SIZE picture, SIZE box) {
@@ -127,7 +106,29 @@ std::unique_ptr<Gdiplus::Bitmap> Scaled(Gdiplus::Bitmap& picture, SIZE shown) {
 
 }  // namespace
 
-PicturePreview::PicturePreview() {
+std::vector<unsigned char> ReadPictureFile(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    // The file the path names, by the literal form the program opens photos by.
+    HANDLE file = ::CreateFileW(engine::WidePath(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxPreviewBytes) {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+        DWORD got = 0;
+        if (!::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
+            got != bytes.size()) {
+            bytes.clear();
+        }
+    }
+    ::CloseHandle(file);
+    return bytes;
+}
+
+PicturePreview::PicturePreview(PictureFileReader read) : read_(std::move(read)) {
     Gdiplus::GdiplusStartupInput input;
     if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) {
         token_ = 0;
@@ -158,11 +159,10 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
     if (token_ == 0 || !IsJpegName(path)) {
         return;
     }
-    const std::vector<BYTE> bytes = ReadWhole(path);
+    const std::vector<unsigned char> bytes = read_(path);
     if (bytes.empty()) {
         return;
     }
-    ++decodes_;
     if (!StartsAsJpeg(bytes.data(), bytes.size())) {
         return;  // GDI+ would show a picture of another format too
     }

@@ -272,4 +272,12 @@ void HeldByAnotherProcess::Release() {
     holding_ = false;
 }
 
+ui::win::PictureFileReader CountingReads(int& reads) {
+    return [&reads](const std::string& path) {
+        std::vector<unsigned char> bytes = ui::win::ReadPictureFile(path);
+        reads += bytes.empty() ? 0 : 1;
+        return bytes;
+    };
+}
+
 }  // namespace velmora::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "answer_gap.h"
+#include "ui/win/picture_preview.h"
 #include "window_messages.h"
 
 namespace velmora::test {
@@ -91,6 +92,10 @@ class MessageBoxReader {
     std::string watched_text_;
     std::thread thread_;
 };
+
+// The picture pane's reading of a file (ui::win::ReadPictureFile), counting in reads every file
+// it read whole.
+ui::win::PictureFileReader CountingReads(int& reads);
 
 // A file held open, shared with nobody, by a second process (hold_file.exe, beside the test),
 // as another program holds a photo it copies or shows: the system refuses us the file as it
