@@ -9,6 +9,7 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     try {
         velmora::ui::win::Win32Platform platform(instance);
+        platform.Win32App().SetCommandLine(::GetCommandLineW());
         return velmora::form::RunVelmora(platform);
     } catch (const std::exception& error) {
         // The window could not be made: say why rather than vanish.

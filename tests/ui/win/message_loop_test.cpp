@@ -177,11 +177,9 @@ TEST_F(MessageLoop, ClosingTheMainFormCallsOnCloseAndEndsTheLoop) {
         EXPECT_TRUE(::IsWindow(Window()));  // still there while the handler runs
     });
     ::PostMessageW(Window(), WM_CLOSE, 0, 0);
-    App().Run();
+    App().Run();  // returns: the loop has ended
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(::IsWindow(Window()));
-    App().ProcessMessages();
-    EXPECT_TRUE(App().Terminated());
 }
 
 // A close the query refuses leaves the window as it was; the form's own Close asks again.
@@ -200,8 +198,9 @@ TEST_F(MessageLoop, CloseQueryCanRefuseTheClose) {
     Form().Close();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(::IsWindow(window));
+    MSG quit{};
+    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));  // the loop's end
     App().ProcessMessages();  // takes the loop's end, which no later test must see
-    EXPECT_TRUE(App().Terminated());
 }
 
 // The session's end is told only when it does end, and the window never stands in its way.

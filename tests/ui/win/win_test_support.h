@@ -9,6 +9,7 @@
 
 #include "answer_gap.h"
 #include "ui/win/picture_preview.h"
+#include "ui/win/win32_application.h"
 #include "window_messages.h"
 
 namespace velmora::test {
@@ -17,6 +18,11 @@ namespace velmora::test {
 using driver::AnswerGap;
 using driver::MakeDrop;
 using driver::PostHeaderClick;
+
+// Takes the application's messages as its loop does until done() answers true; false when it
+// has not within timeout_ms.
+bool ProcessUntil(ui::win::Win32Application& app, const std::function<bool()>& done,
+                  DWORD timeout_ms = 10000);
 
 // The visible dialog (class #32770) of this process that appears within timeout_ms, or
 // nullptr. Message boxes and the open dialog are such dialogs.
