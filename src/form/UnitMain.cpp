@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -48,13 +49,12 @@ std::string ColumnTextOrEmpty(const ui::ListItem& item, std::int32_t column) {
 }  // namespace
 
 // A piece of work in hand, from its first photo to its last. Between two photos the window
-// reads its messages whenever MessageInterval has passed since it last did; from the first time
+// reads its messages whenever kMessageInterval has passed since it last did; from the first time
 // on, the three buttons are disabled and the window shows that it is busy and how far the work
 // has come. Work that ends before that shows nothing, since the window could not have drawn it.
 class TForm1::WorkInHand {
   public:
-    WorkInHand(TForm1& form, int total)
-        : form_(form), total_(total), last_read_(std::chrono::steady_clock::now()) {
+    WorkInHand(TForm1& form, int total) : form_(form), total_(total), last_read_(form.now_()) {
         form_.working_ = true;
         form_.stop_work_ = form_.session_ended_;
     }
@@ -71,7 +71,7 @@ class TForm1::WorkInHand {
     // Called before each photo, done being the photos finished so far; false once the work is
     // to stop (the window is closing, or the session ending).
     bool GoOn(int done) {
-        if (std::chrono::steady_clock::now() - last_read_ >= form_.MessageInterval) {
+        if (form_.now_() - last_read_ >= kMessageInterval) {
             if (!shown_) {
                 shown_ = true;
                 form_.EnableButtons(false);
@@ -79,7 +79,7 @@ class TForm1::WorkInHand {
             }
             form_.window_->SetProgress(done, total_);
             form_.platform_.App().ProcessMessages();
-            last_read_ = std::chrono::steady_clock::now();
+            last_read_ = form_.now_();
         }
         return !form_.stop_work_;
     }
@@ -108,8 +108,8 @@ void TForm1::HandleEvent(Handler handler) {
     }
 }
 
-TForm1::TForm1(ui::Platform& platform)
-    : platform_(platform), window_(platform.App().CreateForm(Form1Layout())) {
+TForm1::TForm1(ui::Platform& platform, Clock now)
+    : platform_(platform), now_(std::move(now)), window_(platform.App().CreateForm(Form1Layout())) {
     btnSelectImages = &window_->FindButton("btnSelectImages");
     btnClearList = &window_->FindButton("btnClearList");
     btnRemoveExif = &window_->FindButton("btnRemoveExif");

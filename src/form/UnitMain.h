@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,15 @@ namespace velmora::form {
 // events one to one.
 class TForm1 {
   public:
-    // Builds the window and runs FormCreate.
-    explicit TForm1(ui::Platform& platform);
+    // What the window reads the time from to pace its work: between two photos it reads its
+    // messages whenever kMessageInterval has passed since it last did. The photo in hand is
+    // always finished first.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::milliseconds kMessageInterval{25};
+
+    // Builds the window and runs FormCreate. now is the clock the work is paced by: the steady
+    // clock, unless the caller brings its own.
+    explicit TForm1(ui::Platform& platform, Clock now = std::chrono::steady_clock::now);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -59,13 +67,6 @@ class TForm1 {
     int PicCount() const { return PicPathList ? PicPathList->Count() : 0; }
     std::int32_t FoundCount = 0;
 
-    // Whether photos are being taken in or cleared. Meanwhile the window reads its messages
-    // between two photos, but nothing it reads starts other work.
-    bool Working() const { return working_; }
-    // How long work may run before the window reads its messages again; the photo in hand is
-    // always finished first.
-    std::chrono::steady_clock::duration MessageInterval = std::chrono::milliseconds(25);
-
   private:
     class WorkInHand;
 
@@ -83,9 +84,12 @@ class TForm1 {
     std::string RowPath(const ui::ListItem& Item) const;
 
     ui::Platform& platform_;
+    Clock now_;
     std::unique_ptr<ui::Form> window_;
     std::unique_ptr<PathList> PicPathList;  // from FormCreate to FormClose
 
+    // Whether photos are being taken in or cleared. Meanwhile the window reads its messages
+    // between two photos, but nothing it reads starts other work.
     bool working_ = false;
     bool stop_work_ = false;   // the work stops before its next photo
     bool close_held_ = false;  // the user closed the window while work ran

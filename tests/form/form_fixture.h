@@ -9,6 +9,7 @@
 #include "fake/fake_platform.h"
 #include "form/UnitMain.h"
 #include "support/jpeg_fixture.h"
+#include "support/stepping_clock.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
 
@@ -46,6 +47,7 @@ class FormFixture : public testing::Test {
 
     TempDir dir_;
     fake::FakePlatform platform_;
+    SteppingClock clock_;  // the window's; the steady clock's time until a test steps it
     std::unique_ptr<form::TForm1> form_;
 };
 

@@ -75,7 +75,7 @@ QtFormFixture::QtFormFixture() : platform_(std::make_unique<ui::qt::QtPlatform>(
     SortAscending = false;
     platform_->App().SetOnException(
         [this](const std::exception& error) { ShowDefaultError(*platform_, error); });
-    form_ = std::make_unique<TForm1>(*platform_);
+    form_ = std::make_unique<TForm1>(*platform_, clock_.Reading());
     form_->Window().Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window().Widget()));
 }

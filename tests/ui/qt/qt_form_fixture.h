@@ -13,6 +13,7 @@
 
 #include "form/UnitMain.h"
 #include "support/jpeg_fixture.h"
+#include "support/stepping_clock.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
 #include "ui/qt/qt_form.h"
@@ -52,6 +53,7 @@ class QtFormFixture : public testing::Test {
 
     TempDir dir_;
     std::unique_ptr<ui::qt::QtPlatform> platform_;
+    SteppingClock clock_;  // the window's; the steady clock's time until a test steps it
     std::unique_ptr<form::TForm1> form_;
 };
 
