@@ -99,14 +99,7 @@ TEST_F(QtFormFixture, CloseDuringClearingStopsAfterThePhotoInHand) {
     EXPECT_TRUE(refused);
     EXPECT_FALSE(Window().Widget().isVisible());
     EXPECT_EQ(browser.Opened(), std::vector<std::string>{kClosingPage});
-    const std::string stripped = Soi() + Body();
-    int done = 0;
-    while (done < kPhotos && ReadFile(paths[static_cast<std::size_t>(done)]) == stripped) {
-        ++done;
-    }
-    for (int i = done; i < kPhotos; ++i) {
-        EXPECT_EQ(ReadFile(paths[static_cast<std::size_t>(i)]), ExifJpeg()) << i;
-    }
+    const int done = StrippedBeforeTheStop(paths);
     EXPECT_GT(done, 0);
     EXPECT_LT(done, kPhotos) << "the clearing ran to the end before the close was read";
     std::printf("[ figures  ] closed after %d of %d photos\n", done, kPhotos);

@@ -71,6 +71,18 @@ void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at) 
     QCoreApplication::processEvents();  // the files follow the drop through the event queue
 }
 
+int StrippedBeforeTheStop(const std::vector<std::string>& paths) {
+    const std::string stripped = Soi() + Body();
+    std::size_t done = 0;
+    while (done < paths.size() && ReadFile(paths[done]) == stripped) {
+        ++done;
+    }
+    for (std::size_t i = done; i < paths.size(); ++i) {
+        EXPECT_EQ(ReadFile(paths[i]), ExifJpeg()) << i;
+    }
+    return static_cast<int>(done);
+}
+
 QtFormFixture::QtFormFixture() : platform_(std::make_unique<ui::qt::QtPlatform>()) {
     SortAscending = false;
     platform_->App().SetOnException(

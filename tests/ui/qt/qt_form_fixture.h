@@ -33,6 +33,11 @@ void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at =
 // The file: URL of a path, its bytes percent-encoded as file managers write them.
 std::string FileUrl(const std::string& path);
 
+// Of the photos (ExifJpeg()) that a clearing stopped part-way went through, how many it stripped
+// before it stopped, from the first on; every photo after those must be as it was, and each one
+// that is not fails the test.
+int StrippedBeforeTheStop(const std::vector<std::string>& paths);
+
 // The real main window of the Linux program, built by the real TForm1 on the Qt platform and
 // shown (off screen), in a fresh temporary folder; the default error handler installed as the
 // program's start-up installs it. SortAscending starts false.

@@ -85,14 +85,7 @@ TEST_P(SessionEnd, DuringClearingStopsAfterThePhotoInHandAndEndsWithoutClosingPa
     EXPECT_TRUE(pressed);
     EXPECT_EQ(platform.QtApp().EndingSignal(), signal);
     EXPECT_TRUE(browser.Opened().empty()) << browser.Opened().front();
-    const std::string stripped = Soi() + Body();
-    int done = 0;
-    while (done < kPhotos && ReadFile(paths[static_cast<std::size_t>(done)]) == stripped) {
-        ++done;
-    }
-    for (int i = done; i < kPhotos; ++i) {
-        EXPECT_EQ(ReadFile(paths[static_cast<std::size_t>(i)]), ExifJpeg()) << i;
-    }
+    const int done = StrippedBeforeTheStop(paths);
     EXPECT_GT(done, 0);
     EXPECT_LT(done, kPhotos) << "the clearing ran to the end before the end was read";
     std::printf("[ figures  ] ended after %d of %d photos\n", done, kPhotos);
