@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "form_fixture.h"
@@ -58,6 +60,26 @@ TEST_F(MessageLoop, DropsOnTheWindowAndTheListReachTheHookInOrder) {
     EXPECT_EQ(windows_[0], &Form());
     EXPECT_EQ(windows_[1], &List());
     EXPECT_EQ(windows_[2], nullptr);  // the label is no window the logic knows
+}
+
+// The system's message filter, where it has one, lets the drop messages through as the window
+// logic asks it to (a process with raised rights gets them from the file manager then): a drop
+// posted from another thread arrives at the form and reaches the hook.
+TEST_F(MessageLoop, ADropArrivesThroughTheSystemsMessageFilter) {
+    if (std::unique_ptr<ui::MessageFilter> filter = platform_.SystemShell().LookupMessageFilter()) {
+        filter->Allow(ui::FilteredMessage::CopyGlobalData);
+        filter->Allow(ui::FilteredMessage::DropFiles);
+    }
+    Form().AcceptDroppedFiles();
+    RecordDrops();
+    HWND window = Window();
+    std::thread shell([window] {
+        ::PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\a.jpg"})), 0);
+    });
+    shell.join();
+    EXPECT_TRUE(ProcessUntil(
+        App(), [&] { return !drops_.empty(); }, 5000));
+    EXPECT_EQ(drops_, std::vector<std::vector<std::string>>{{"C:\\a.jpg"}});
 }
 
 // Names are read whole, far past the 255 characters of the ANSI interface.
