@@ -187,7 +187,7 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
                 SameShape(small_size, SIZE{head.width, head.height})) {
                 thumbnail_ = Scaled(*small, shown);
                 if (thumbnail_ != nullptr) {
-                    SetPicture(SIZE{head.width, head.height}, head.orientation);
+                    SetPicture(SIZE{head.width, head.height}, head);
                     return;
                 }
             }
@@ -201,19 +201,19 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
                     static_cast<LONG>(picture->GetHeight())};
     thumbnail_ = Scaled(*picture, Fit(size, stored_box));
     if (thumbnail_ != nullptr) {
-        SetPicture(size, head.orientation);
+        SetPicture(size, head);
     }
 }
 
-void PicturePreview::SetPicture(SIZE stored, int orientation) {
-    const Turn turn = Upright(orientation);
+void PicturePreview::SetPicture(SIZE stored, const JpegHead& head) {
+    const Turn turn = Upright(head.orientation);
     if ((turn.rotate != Gdiplus::RotateNoneFlipNone &&
          thumbnail_->RotateFlip(turn.rotate) != Gdiplus::Ok) ||
         (turn.mirror && thumbnail_->RotateFlip(Gdiplus::RotateNoneFlipX) != Gdiplus::Ok)) {
         thumbnail_.reset();  // shown sideways would be wrong; shown not at all is honest
         return;
     }
-    picture_size_ = orientation >= 5 && orientation <= 8 ? Swapped(stored) : stored;
+    picture_size_ = head.Transposed() ? Swapped(stored) : stored;
 }
 
 void PicturePreview::Draw(HDC dc, const RECT& pane) const {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/jpeg_head.h"
+
 namespace Gdiplus {
 class Bitmap;
 }
@@ -45,7 +47,7 @@ class PicturePreview {
     void Load(const std::string& path, SIZE pane);
     // Turns the scaled picture upright as the Exif orientation says, and notes the upright size
     // of the picture stored at the given size.
-    void SetPicture(SIZE stored, int orientation);
+    void SetPicture(SIZE stored, const JpegHead& head);
 
     PictureFileReader read_;
     ULONG_PTR token_ = 0;
