@@ -33,6 +33,9 @@
 #include "statistics.h"
 
 namespace velmora::bench {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::size_t kKiB = 1024;

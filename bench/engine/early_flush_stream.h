@@ -11,7 +11,7 @@ namespace velmora::bench {
 // after it: the moved bytes are waited for, the new size is not (how cuts were once made, which
 // a power loss right after could undo). Beside the engine it shows what waiting for the new size
 // costs.
-class EarlyFlushStream : public FileStream {
+class EarlyFlushStream : public engine::FileStream {
   public:
     explicit EarlyFlushStream(const std::string& path) : FileStream(path, Mode::OpenExisting) {}
 

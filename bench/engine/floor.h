@@ -7,7 +7,7 @@ namespace velmora::bench {
 
 // The floor: the system calls the engine makes for the same work, in the same order, with no
 // logic between them. Per platform:
-//   POSIX    probe: open, fstat (a regular file), the write lease, one 10-byte read, close;
+//   Linux    probe: open, fstat (a regular file), the write lease, one 10-byte read, close;
 //            strip: the same, then fstat for the size, one read of segment and tail, fstatfs
 //            and FIEMAP of the bytes the move writes over (fstatvfs where they say an
 //            overwrite takes room), one write at offset 2, ftruncate, fdatasync, close.

@@ -10,6 +10,8 @@
 
 namespace velmora::bench {
 
+using namespace engine;
+
 namespace {
 
 void Call(bool ok, const char* call, const std::string& path) {

@@ -8,7 +8,7 @@ namespace velmora::bench {
 
 // The engine's file stream with the flush left out: what the engine's strip costs without
 // waiting for the disk, so that the flush's own cost per photo can be printed.
-class NoFlushStream : public FileStream {
+class NoFlushStream : public engine::FileStream {
   public:
     explicit NoFlushStream(const std::string& path) : FileStream(path, Mode::OpenExisting) {}
 

@@ -34,13 +34,17 @@
 #include "bench_options.h"
 #include "engine/engine.h"
 #include "form/UnitMain.h"
-#include "form/sort_order.h"
 #include "photo_corpus.h"
 #include "statistics.h"
+#include "text/sort_order.h"
 #include "ui/qt/qt_form.h"
 #include "ui/qt/qt_platform.h"
 
 namespace velmora::bench {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 constexpr std::size_t kPhotoSize = 200;
@@ -125,7 +129,7 @@ void CheckCleared(QtSession& session, const PhotoCorpus& photos, int count) {
 void IntakeFloor(const PhotoCorpus& photos, const std::vector<std::string>& paths) {
     int found = 0;
     for (const std::string& path : paths) {
-        found += FileExists(path) && ProcessExif(path, "") ? 1 : 0;
+        found += FileExistsOrRaise(path) && ProcessExif(path, "") ? 1 : 0;
     }
     Check(found == photos.WithExif(static_cast<int>(paths.size())),
           "the floor found the wrong number of photos with Exif");
@@ -135,12 +139,13 @@ void IntakeFloor(const PhotoCorpus& photos, const std::vector<std::string>& path
 // examined again.
 void ClearFloor(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        if (FileExists(path)) {
+        if (FileExistsOrRaise(path)) {
             ProcessExif(path, path);
         }
     }
     for (const std::string& path : paths) {
-        Check(!(FileExists(path) && ProcessExif(path, "")), "the floor left Exif in " + path);
+        Check(!(FileExistsOrRaise(path) && ProcessExif(path, "")),
+              "the floor left Exif in " + path);
     }
 }
 
@@ -228,7 +233,7 @@ void BenchClear(const PhotoCorpus& photos, const Plan& plan) {
 // comparison and the same stable sort.
 void SortFloor(std::vector<std::string> names) {
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return CompareText(a, b) > 0;
+        return text::CompareText(a, b) > 0;
     });
 }
 

@@ -48,6 +48,10 @@
 #include "window_messages.h"
 
 namespace velmora::bench {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 constexpr std::size_t kPhotoSize = 200;
@@ -62,7 +66,7 @@ int FloorClearing(HWND window, HWND list, const std::vector<std::string>& paths)
     ::SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     for (const std::string& path : paths) {
         try {
-            if (FileExists(path)) {
+            if (FileExistsOrRaise(path)) {
                 ProcessExif(path, path);
             }
         } catch (...) {
@@ -72,7 +76,7 @@ int FloorClearing(HWND window, HWND list, const std::vector<std::string>& paths)
     ::GetWindowTextW(window, title, 256);
     int found = 0;
     for (std::size_t row = 0; row < paths.size(); ++row) {
-        const bool exif = FileExists(paths[row]) && ProcessExif(paths[row], "");
+        const bool exif = FileExistsOrRaise(paths[row]) && ProcessExif(paths[row], "");
         found += exif ? 1 : 0;
         LVITEMW item{};
         item.iSubItem = 1;
@@ -205,10 +209,8 @@ class Session {
             Fail(std::string("an error reached the message loop: ") + error.what());
         });
         form_ = std::make_unique<TForm1>(platform_);
-        Form1 = form_.get();
         form_->Window().Show();
     }
-    ~Session() { Form1 = nullptr; }
 
     HWND List() { return static_cast<ui::win::Win32ListView*>(form_->lvPicList)->Handle(); }
     HWND Window() { return static_cast<ui::win::Win32Form&>(form_->Window()).Handle(); }

@@ -24,6 +24,8 @@
 
 namespace velmora::bench {
 
+using namespace form;
+
 namespace {
 
 constexpr int kFileNameCombo = 0x47C;

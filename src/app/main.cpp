@@ -8,11 +8,12 @@
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     try {
-        ui::win::Win32Platform platform(instance);
-        return RunVelmora(platform);
+        velmora::ui::win::Win32Platform platform(instance);
+        platform.Win32App().SetCommandLine(::GetCommandLineW());
+        return velmora::form::RunVelmora(platform);
     } catch (const std::exception& error) {
         // The window could not be made: say why rather than vanish.
-        ui::win::ShowStopBox(error.what(), nullptr);
+        velmora::ui::win::ShowStopBox(error.what(), nullptr);
         return 1;
     }
 }

@@ -6,7 +6,7 @@
 #include "strip_buffer.h"
 #include "system_error.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -14,7 +14,8 @@ bool SegmentFits(std::int64_t size, std::int64_t offset, std::int64_t count) {
     return offset >= 0 && offset < size && count > 0 && count <= size - offset;
 }
 
-// A lease on the strip buffer for size bytes. A photo too large to hold is refused untouched.
+// The strip buffer, lent to this cut for size bytes. A photo too large to hold is refused
+// untouched.
 StripBuffer Buffer(const FileStream& stream, std::int64_t size) {
     CheckHoldable(stream.Path(), size);
     try {
@@ -116,4 +117,4 @@ bool CutSegmentToFile(FileStream& Stream, std::int64_t Offset, std::int64_t Coun
     return true;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -4,7 +4,7 @@
 
 #include "engine_error.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 // A photo that a failed cut changed and that could not be put back byte for byte: it may be
 // damaged. Raised instead of the failure that started the cut's put-back, so that callers that
@@ -19,4 +19,4 @@ class DamagedPhotoError : public EngineError {
     std::string path_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -9,10 +9,18 @@
 #include "file_exists.h"
 #include "file_stream.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 // The Exif segment engine: examines the head of a JPEG file and cuts out the Exif APP1 segment
 // that stands directly behind the start-of-image marker. Failures raise EngineError.
+//
+// What the window uses (both front ends alike): ProcessExif with DestName empty, the probe of
+// the intake and of clearing's second pass; ProcessExif with DestName equal to FileName, the
+// in-place cut of clearing's first pass (CutSegmentInPlace, through it); FileExistsOrRaise
+// before each; and ReleaseStripBuffer once the cuts of a clearing are done. Copy mode, ProcessExif
+// with another DestName and CutSegmentToFile (which writes through ReplacingFile), cannot be
+// reached from either window: it is kept, with its tests and its fuzz target, for callers
+// outside the window.
 
 // DestName empty: answers whether the head shows the Exif segment; the file is not changed.
 // DestName equal to FileName: cuts the segment in place; true only when it was cut.
@@ -40,4 +48,4 @@ bool CutSegmentToFile(FileStream& Stream, std::int64_t Offset, std::int64_t Coun
 // over. The next cut allocates it again.
 void ReleaseStripBuffer() noexcept;
 
-}  // namespace velmora
+}  // namespace velmora::engine

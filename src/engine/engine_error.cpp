@@ -2,7 +2,7 @@
 
 #include "system_error.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 EngineError EngineError::CannotOpen(const std::string& path, int code) {
     return EngineError("Cannot open file \"" + path + "\". " + SystemErrorMessage(code), code);
@@ -18,4 +18,4 @@ EngineError EngineError::System(int code) {
                        code);
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace velmora {
+namespace velmora::engine {
 
 // An error of the engine: a photo that cannot be opened, a copy that cannot be created, or a
 // system call that failed. what() is the text shown to the user; Code() the system's error
@@ -24,4 +24,4 @@ class EngineError : public std::runtime_error {
     int code_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::engine

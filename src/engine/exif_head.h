@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::engine {
 
 // The first ten bytes of a photo that carries its Exif segment directly behind the
 // start-of-image marker. All fields are big-endian in the file and host order here.
@@ -13,4 +13,4 @@ struct ExifHead {
     std::uint32_t Identifier = 0;    // offset 6: EXIF_IDENTIFIER
 };
 
-}  // namespace velmora
+}  // namespace velmora::engine

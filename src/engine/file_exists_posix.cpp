@@ -5,9 +5,9 @@
 #include "engine_error.h"
 #include "file_exists.h"
 
-namespace velmora {
+namespace velmora::engine {
 
-bool FileExists(const std::string& path) {
+bool FileExistsOrRaise(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int error = errno;
@@ -21,4 +21,4 @@ bool FileExists(const std::string& path) {
     return !S_ISDIR(st.st_mode);
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -4,7 +4,7 @@
 #include "file_exists.h"
 #include "wide_path.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr std::size_t kLongestPath = 32767;
 
 }  // namespace
 
-bool FileExists(const std::string& path) {
+bool FileExistsOrRaise(const std::string& path) {
     const std::wstring wide = WidePath(path);
     if (wide.size() > kLongestPath) {
         // A path too long even for the "\\?\" form: the photo is named, not passed over.
@@ -32,4 +32,4 @@ bool FileExists(const std::string& path) {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -5,7 +5,7 @@
 #include "engine_error.h"
 #include "system_error.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 std::size_t FileStream::Read(void* buffer, std::size_t count) {
     auto* bytes = static_cast<unsigned char*>(buffer);
@@ -41,4 +41,4 @@ void FileStream::Write(const void* buffer, std::size_t count, std::size_t& touch
     }
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

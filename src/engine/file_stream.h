@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace velmora {
+namespace velmora::engine {
 
 // A file opened for reading and writing and shared with nobody while it is open: a file that
 // another program (or another handle of this one) has open is refused, and others cannot open
@@ -20,9 +20,8 @@ namespace velmora {
 class FileStream {
   public:
     enum class Mode {
-        OpenExisting,     // the file must exist; "Cannot open file" otherwise
-        CreateOrReplace,  // created, or emptied when it exists; "Cannot create file" otherwise
-        CreateNew         // created; "Cannot create file" when the name exists already
+        OpenExisting,  // the file must exist; "Cannot open file" otherwise
+        CreateNew      // created; "Cannot create file" when the name exists already
     };
 
     FileStream(const std::string& path, Mode mode);
@@ -80,7 +79,7 @@ class FileStream {
 
   private:
     // The open file as the platform holds it: its descriptor or handle, and what the platform's
-    // calls need kept beside it. Defined by file_stream_posix.cpp and file_stream_win.cpp.
+    // calls need kept beside it. Defined by file_stream_linux.cpp and file_stream_win.cpp.
     struct SystemFile;
 
     std::string path_;
@@ -99,4 +98,4 @@ bool CanReplaceOpenFile();
 // number.
 int MoveFileOver(const std::string& from, const std::string& to) noexcept;
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -11,7 +11,7 @@
 #include "overwrite_room.h"
 #include "wide_path.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -47,9 +47,7 @@ struct FileStream::SystemFile {
 FileStream::FileStream(const std::string& path, Mode mode)
     : path_(path), file_(std::make_unique<SystemFile>()) {
     // Share mode 0: nobody else may open the file while we hold it.
-    const DWORD disposition = mode == Mode::OpenExisting ? OPEN_EXISTING
-                              : mode == Mode::CreateNew  ? CREATE_NEW
-                                                         : CREATE_ALWAYS;
+    const DWORD disposition = mode == Mode::OpenExisting ? OPEN_EXISTING : CREATE_NEW;
     HANDLE file = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     int error = 0;
@@ -195,4 +193,4 @@ int MoveFileOver(const std::string& from, const std::string& to) noexcept {
     }
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

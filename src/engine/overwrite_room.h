@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace velmora {
+namespace velmora::engine {
 
 // Windows only: whether writing over a file's bytes may take new room on its volume, from the
 // name of the volume's file system and the file's attributes as the open handle reports them.
@@ -11,4 +11,4 @@ namespace velmora {
 // no clusters yet where it is written. NTFS, FAT and exFAT otherwise overwrite in place.
 bool OverwriteTakesRoomOn(const wchar_t* file_system, std::uint32_t attributes);
 
-}  // namespace velmora
+}  // namespace velmora::engine

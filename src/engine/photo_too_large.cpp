@@ -1,14 +1,8 @@
 #include "photo_too_large.h"
 
-#include <cstddef>
-#include <limits>
-
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
-
-constexpr std::int64_t kDefaultLimit = std::numeric_limits<std::ptrdiff_t>::max();
-std::int64_t limit = kDefaultLimit;
 
 // The path stands last, so the error box adds no period behind the closing quote.
 std::string Text(const std::string& path) {
@@ -21,14 +15,10 @@ std::string Text(const std::string& path) {
 
 PhotoTooLarge::PhotoTooLarge(const std::string& path) : EngineError(Text(path), 0) {}
 
-void SetHoldLimit(std::int64_t value) {
-    limit = value > 0 ? value : kDefaultLimit;
-}
-
 void CheckHoldable(const std::string& path, std::int64_t count) {
-    if (count > limit) {
+    if (count > HoldLimit()) {
         throw PhotoTooLarge(path);
     }
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

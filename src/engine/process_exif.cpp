@@ -1,7 +1,7 @@
 #include "engine.h"
 #include "jpeg_markers.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool ProcessExif(const std::string& FileName, const std::string& DestName) {
     return CutSegmentToFile(stream, kSegmentOffset, count, DestName);
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -8,7 +8,7 @@
 #include "engine_error.h"
 #include "system_error.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -69,4 +69,4 @@ void ReplacingFile::Commit() {
     committed_ = true;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -5,7 +5,7 @@
 
 #include "file_stream.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 // A new file written beside a destination that takes the destination's name only once it is
 // complete and on the disk: until then, and whenever anything fails, a file that had the name
@@ -38,4 +38,4 @@ class ReplacingFile {
     bool committed_ = false;
 };
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -5,7 +5,7 @@
 
 #include "engine.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -47,4 +47,4 @@ void ReleaseStripBuffer() noexcept {
     kept.capacity = 0;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

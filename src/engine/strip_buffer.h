@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace velmora {
+namespace velmora::engine {
 
 // The memory a cut holds a photo's bytes in. One buffer per thread is kept from cut to cut and
 // only grows, so that a run of photos allocates it once: a fresh block as large as the photo
@@ -10,7 +10,8 @@ namespace velmora {
 // A buffer larger than kKeptBufferLimit is given back as soon as the cut that needed it ends,
 // and ReleaseStripBuffer gives back any buffer once a run of cuts is over.
 //
-// A StripBuffer is a lease on that memory for one cut; leases do not nest.
+// A StripBuffer lends that memory to one cut for as long as it lives; one cut at a time holds
+// it, so StripBuffers do not nest.
 class StripBuffer {
   public:
     static constexpr std::size_t kKeptBufferLimit = std::size_t{32} << 20;
@@ -27,4 +28,4 @@ class StripBuffer {
     unsigned char* data_;
 };
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace velmora {
+namespace velmora::engine {
 
 // The platform's side of error reporting, one implementation per platform.
 
@@ -17,4 +17,4 @@ bool IsNotFoundError(int code);
 // The line break of the platform's texts.
 const char* LineBreak();
 
-}  // namespace velmora
+}  // namespace velmora::engine

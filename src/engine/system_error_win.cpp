@@ -1,26 +1,23 @@
 #include <windows.h>
 
 #include "system_error.h"
+#include "text/utf16.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 std::string SystemErrorMessage(int code) {
     // The system's text in the user's language (Chinese on a Chinese system), as UTF-8.
-    wchar_t* text = nullptr;
+    wchar_t* wide = nullptr;
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
             FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
-        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+        nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<wchar_t*>(&wide), 0, nullptr);
     std::string message;
-    if (length != 0 && text != nullptr) {
-        const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr,
-                                                0, nullptr, nullptr);
-        message.resize(static_cast<std::size_t>(bytes > 0 ? bytes : 0));
-        ::WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), message.data(), bytes,
-                              nullptr, nullptr);
+    if (length != 0 && wide != nullptr) {
+        message = text::Utf8(reinterpret_cast<const char16_t*>(wide), length);
     }
-    if (text != nullptr) {
-        ::LocalFree(text);
+    if (wide != nullptr) {
+        ::LocalFree(wide);
     }
     while (!message.empty() &&
            (message.back() == ' ' || message.back() == '\r' || message.back() == '\n')) {
@@ -45,4 +42,4 @@ const char* LineBreak() {
     return "\r\n";
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

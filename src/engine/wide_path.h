@@ -2,11 +2,7 @@
 
 #include <string>
 
-namespace velmora {
-
-// Windows only: the system's UTF-16 text of a UTF-8 one. A surrogate that stands on its own
-// comes back as itself; a byte that starts no character reads as U+FFFD.
-std::wstring WideText(const std::string& text);
+namespace velmora::engine {
 
 // Windows only: a path made absolute without reading its names, where the system's own way
 // (GetFullPathNameW) drops a trailing dot or space from every name and folds "." and "..". A
@@ -25,4 +21,4 @@ std::wstring AbsolutePath(const std::wstring& path);
 // and comes back as itself.
 std::wstring WidePath(const std::string& path);
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -1,9 +1,9 @@
 #include <windows.h>
 
-#include "engine/utf8.h"
+#include "text/utf16.h"
 #include "wide_path.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -101,28 +101,6 @@ std::wstring Joined(const std::wstring& base, const std::wstring& path, std::siz
 
 }  // namespace
 
-std::wstring WideText(const std::string& text) {
-    std::wstring wide;
-    wide.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        char32_t c = 0;
-        const std::size_t length = DecodeUtf8(text, pos, c);
-        if (length == 0) {
-            wide += wchar_t{0xFFFD};  // a byte that starts no character
-            ++pos;
-            continue;
-        }
-        if (c >= 0x10000) {
-            wide += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
-            wide += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            wide += static_cast<wchar_t>(c);
-        }
-        pos += length;
-    }
-    return wide;
-}
-
 std::wstring AbsolutePath(const std::wstring& path) {
     if (StartsWith(path, L"\\\\?\\")) {
         return path;
@@ -146,7 +124,8 @@ std::wstring AbsolutePath(const std::wstring& path) {
 }
 
 std::wstring WidePath(const std::string& path) {
-    const std::wstring full = AbsolutePath(WideText(path));
+    const std::u16string wide = text::Utf16(path);
+    const std::wstring full = AbsolutePath(std::wstring(wide.begin(), wide.end()));
     if (StartsWith(full, L"\\\\?\\")) {
         return full;
     }
@@ -159,4 +138,4 @@ std::wstring WidePath(const std::string& path) {
     return L"\\\\?\\" + full;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

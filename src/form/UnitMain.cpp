@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -9,11 +10,15 @@
 #include "form/damaged_photos.h"
 #include "form/form1_layout.h"
 #include "form/path_text.h"
-#include "form/sort_order.h"
+#include "form/pic_columns.h"
 #include "form/unopened_photos.h"
 #include "form/web_addresses.h"
+#include "text/ascii_case.h"
+#include "text/sort_order.h"
+#include "ui/jpeg_name.h"
 
-TForm1* Form1 = nullptr;
+namespace velmora::form {
+
 bool SortAscending = false;
 
 const char* const kStatusFound = "发现隐私数据";
@@ -35,24 +40,21 @@ class DropFinisher {
     ui::Drop& drop_;
 };
 
-std::string ColumnText(const ui::ListItem& item, std::int32_t column) {
-    if (column == 0) {
-        return item.Caption();
-    }
-    const int sub_item = column - 1;
-    return sub_item < item.SubItemCount() ? item.SubItem(sub_item) : std::string();
+// The text of a row's column, or "" where the row has no such sub-item.
+std::string ColumnTextOrEmpty(const ui::ListItem& item, std::int32_t column) {
+    return column > 0 && column - 1 >= item.SubItemCount() ? std::string()
+                                                           : ui::ColumnText(item, column);
 }
 
 }  // namespace
 
 // A piece of work in hand, from its first photo to its last. Between two photos the window
-// reads its messages whenever MessageInterval has passed since it last did; from the first time
+// reads its messages whenever kMessageInterval has passed since it last did; from the first time
 // on, the three buttons are disabled and the window shows that it is busy and how far the work
 // has come. Work that ends before that shows nothing, since the window could not have drawn it.
 class TForm1::WorkInHand {
   public:
-    WorkInHand(TForm1& form, int total)
-        : form_(form), total_(total), last_read_(std::chrono::steady_clock::now()) {
+    WorkInHand(TForm1& form, int total) : form_(form), total_(total), last_read_(form.now_()) {
         form_.working_ = true;
         form_.stop_work_ = form_.session_ended_;
     }
@@ -69,7 +71,7 @@ class TForm1::WorkInHand {
     // Called before each photo, done being the photos finished so far; false once the work is
     // to stop (the window is closing, or the session ending).
     bool GoOn(int done) {
-        if (std::chrono::steady_clock::now() - last_read_ >= form_.MessageInterval) {
+        if (form_.now_() - last_read_ >= kMessageInterval) {
             if (!shown_) {
                 shown_ = true;
                 form_.EnableButtons(false);
@@ -77,7 +79,7 @@ class TForm1::WorkInHand {
             }
             form_.window_->SetProgress(done, total_);
             form_.platform_.App().ProcessMessages();
-            last_read_ = std::chrono::steady_clock::now();
+            last_read_ = form_.now_();
         }
         return !form_.stop_work_;
     }
@@ -106,8 +108,8 @@ void TForm1::HandleEvent(Handler handler) {
     }
 }
 
-TForm1::TForm1(ui::Platform& platform)
-    : platform_(platform), window_(platform.App().CreateForm(Form1Layout())) {
+TForm1::TForm1(ui::Platform& platform, Clock now)
+    : platform_(platform), now_(std::move(now)), window_(platform.App().CreateForm(Form1Layout())) {
     btnSelectImages = &window_->FindButton("btnSelectImages");
     btnClearList = &window_->FindButton("btnClearList");
     btnRemoveExif = &window_->FindButton("btnRemoveExif");
@@ -176,8 +178,7 @@ void TForm1::FormClose() {
         return;  // already closed
     }
     PicPathList.reset();
-    platform_.SystemShell().OpenAddress(velmora::kClosingPageAddress,
-                                        ui::ShowCommand::ShowMaximized);
+    platform_.SystemShell().OpenAddress(kClosingPageAddress, ui::ShowCommand::ShowMaximized);
 }
 
 ui::ImageListHandle TForm1::GetSysImageList() {
@@ -189,7 +190,7 @@ int TForm1::GetFileIconIndex(const std::string& Path) {
 }
 
 std::string TForm1::RowPath(const ui::ListItem& Item) const {
-    return Item.SubItem(1) + Item.Caption();
+    return ui::ColumnText(Item, kFolderColumn) + ui::ColumnText(Item, kFileNameColumn);
 }
 
 void TForm1::UpdateTitle() {
@@ -205,32 +206,35 @@ void TForm1::UpdateTitle() {
 }
 
 void TForm1::AddPicFile(const std::string& Path) {
-    const std::string extension = LowerAsciiBytes(ExtractFileExt(platform_, Path));
-    if (extension != ".jpg" && extension != ".jpeg") {
+    if (!ui::IsJpegName(Path)) {
         return;
     }
     // Where the system takes names in another letter case for the same file, so does the list.
-    const std::string key = platform_.NamesIgnoreAsciiCase() ? LowerAsciiBytes(Path) : Path;
+    const std::string key = platform_.NamesIgnoreAsciiCase() ? text::LowerAscii(Path) : Path;
     if (PicPathList->Contains(key)) {
         return;
     }
-    if (!velmora::FileExists(Path)) {
+    if (!engine::FileExistsOrRaise(Path)) {
         return;
     }
     // The photo is examined before anything is added: one that cannot be opened raises here
     // and leaves neither a key nor a half-made row behind.
-    const bool found = velmora::ProcessExif(Path, "");
+    const bool found = engine::ProcessExif(Path, "");
     PicPathList->Add(key);
+    std::string texts[kPicColumnCount];
+    texts[kFileNameColumn] = ExtractFileName(platform_, Path);
+    texts[kStatusColumn] = found ? kStatusFound : kStatusNotFound;
+    texts[kFolderColumn] = ExtractFilePath(platform_, Path);
     ui::ListItem& item = lvPicList->AddItem();
     item.SetImageIndex(GetFileIconIndex(Path));
-    item.SetCaption(ExtractFileName(platform_, Path));
-    if (found) {
-        item.AddSubItem(kStatusFound);
-        ++FoundCount;
-    } else {
-        item.AddSubItem(kStatusNotFound);
+    // The caption is the first column's text; the others are its sub-items, added in order.
+    item.SetCaption(texts[0]);
+    for (int column = 1; column < kPicColumnCount; ++column) {
+        item.AddSubItem(texts[column]);
     }
-    item.AddSubItem(ExtractFilePath(platform_, Path));
+    if (found) {
+        ++FoundCount;
+    }
 }
 
 template <class NameAt>
@@ -246,7 +250,7 @@ void TForm1::TakeIn(int count, NameAt name_at) {
             const std::string path = name_at(i);
             try {
                 AddPicFile(path);
-            } catch (const velmora::EngineError& error) {
+            } catch (const engine::EngineError& error) {
                 unopened.push_back({path, error.Code()});
             }
         }
@@ -298,7 +302,7 @@ void TForm1::btnRemoveExifClick() {
     // second pass, in one box before anything else, so that no damaged photo is hidden behind a
     // status that reads clean. A photo too large to hold in memory is reported with the errors
     // below, since it will keep its Exif data however often the user tries.
-    std::vector<velmora::DamagedPhotoError> damaged;
+    std::vector<engine::DamagedPhotoError> damaged;
     std::exception_ptr first_error;
     bool stopped = false;
     for (int i = 0; i < count; ++i) {
@@ -308,19 +312,19 @@ void TForm1::btnRemoveExifClick() {
         }
         try {
             const std::string path = RowPath(lvPicList->Item(i));
-            if (velmora::FileExists(path)) {
-                velmora::ProcessExif(path, path);
+            if (engine::FileExistsOrRaise(path)) {
+                engine::ProcessExif(path, path);
             }
-        } catch (const velmora::DamagedPhotoError& error) {
+        } catch (const engine::DamagedPhotoError& error) {
             damaged.push_back(error);
-        } catch (const velmora::PhotoTooLarge&) {
+        } catch (const engine::PhotoTooLarge&) {
             if (!first_error) {
                 first_error = std::current_exception();
             }
         } catch (...) {
         }
     }
-    velmora::ReleaseStripBuffer();  // the cuts are done; the probes below need no buffer
+    engine::ReleaseStripBuffer();  // the cuts are done; the probes below need no buffer
     // Second pass: examine every photo again. A photo that cannot be opened keeps its status
     // (and counts if it still reads "found"); the pass goes on to the last row, and the first
     // such error is reported once the rows are all up to date.
@@ -330,19 +334,19 @@ void TForm1::btnRemoveExifClick() {
             ui::ListItem& item = lvPicList->Item(i);
             try {
                 const std::string path = RowPath(item);
-                if (!velmora::FileExists(path)) {
-                    item.SetSubItem(0, kStatusNotFound);
-                } else if (velmora::ProcessExif(path, "")) {
-                    item.SetSubItem(0, kStatusFound);
+                if (!engine::FileExistsOrRaise(path)) {
+                    ui::SetColumnText(item, kStatusColumn, kStatusNotFound);
+                } else if (engine::ProcessExif(path, "")) {
+                    ui::SetColumnText(item, kStatusColumn, kStatusFound);
                     ++FoundCount;
                 } else {
-                    item.SetSubItem(0, kStatusNotFound);
+                    ui::SetColumnText(item, kStatusColumn, kStatusNotFound);
                 }
             } catch (...) {
                 if (!first_error) {
                     first_error = std::current_exception();
                 }
-                if (ColumnText(item, 1) == kStatusFound) {
+                if (ColumnTextOrEmpty(item, kStatusColumn) == kStatusFound) {
                     ++FoundCount;
                 }
             }
@@ -379,7 +383,8 @@ void TForm1::lvPicListColumnClick(int Column) {
 }
 
 int PicListCompare(const ui::ListItem& Item1, const ui::ListItem& Item2, std::int32_t Param) {
-    const int result = CompareText(ColumnText(Item1, Param), ColumnText(Item2, Param));
+    const int result =
+        text::CompareText(ColumnTextOrEmpty(Item1, Param), ColumnTextOrEmpty(Item2, Param));
     return SortAscending ? result : -result;
 }
 
@@ -394,7 +399,7 @@ void TForm1::lblURLMouseLeave() {
 }
 
 void TForm1::lblURLClick() {
-    platform_.SystemShell().OpenAddress(velmora::kMakerAddress, ui::ShowCommand::Show);
+    platform_.SystemShell().OpenAddress(kMakerAddress, ui::ShowCommand::Show);
 }
 
 void TForm1::lblURLDblClick() {
@@ -425,5 +430,7 @@ void TForm1::AppMessage(ui::AppMessage& Msg, bool& Handled) {
     Handled = true;
     ui::Drop& drop = *Msg.drop;
     TakeIn(static_cast<int>(drop.Count()),
-           [&drop](int index) { return drop.Name(static_cast<unsigned>(index)); });
+           [&drop](int index) { return drop.Path(static_cast<unsigned>(index)); });
 }
+
+}  // namespace velmora::form

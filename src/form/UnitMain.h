@@ -2,19 +2,30 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "form/path_list.h"
+#include "form/pic_columns.h"
 #include "ui/platform.h"
+
+namespace velmora::form {
 
 // The main window: the list of photos and the commands that fill, clean, empty and sort it.
 // Components are built from Form1Layout() by the platform; the handlers follow the window's
 // events one to one.
 class TForm1 {
   public:
-    // Builds the window and runs FormCreate.
-    explicit TForm1(ui::Platform& platform);
+    // What the window reads the time from to pace its work: between two photos it reads its
+    // messages whenever kMessageInterval has passed since it last did. The photo in hand is
+    // always finished first.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    static constexpr std::chrono::milliseconds kMessageInterval{25};
+
+    // Builds the window and runs FormCreate. now is the clock the work is paced by: the steady
+    // clock, unless the caller brings its own.
+    explicit TForm1(ui::Platform& platform, Clock now = std::chrono::steady_clock::now);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -56,13 +67,6 @@ class TForm1 {
     int PicCount() const { return PicPathList ? PicPathList->Count() : 0; }
     std::int32_t FoundCount = 0;
 
-    // Whether photos are being taken in or cleared. Meanwhile the window reads its messages
-    // between two photos, but nothing it reads starts other work.
-    bool Working() const { return working_; }
-    // How long work may run before the window reads its messages again; the photo in hand is
-    // always finished first.
-    std::chrono::steady_clock::duration MessageInterval = std::chrono::milliseconds(25);
-
   private:
     class WorkInHand;
 
@@ -80,24 +84,27 @@ class TForm1 {
     std::string RowPath(const ui::ListItem& Item) const;
 
     ui::Platform& platform_;
+    Clock now_;
     std::unique_ptr<ui::Form> window_;
     std::unique_ptr<PathList> PicPathList;  // from FormCreate to FormClose
 
+    // Whether photos are being taken in or cleared. Meanwhile the window reads its messages
+    // between two photos, but nothing it reads starts other work.
     bool working_ = false;
     bool stop_work_ = false;   // the work stops before its next photo
     bool close_held_ = false;  // the user closed the window while work ran
     bool session_ended_ = false;
 };
 
-extern TForm1* Form1;
-
 // The sort direction, one for all columns and the whole process; flipped after every sort.
 extern bool SortAscending;
 
-// Orders two rows by column Param (0 file name, 1 status, 2 folder) with the plain
-// case-insensitive comparison, descending while SortAscending is false.
+// Orders two rows by the column whose index is Param (a PicColumn: file name, status, folder)
+// with the plain case-insensitive comparison, descending while SortAscending is false.
 int PicListCompare(const ui::ListItem& Item1, const ui::ListItem& Item2, std::int32_t Param);
 
 // The status texts of a row.
 extern const char* const kStatusFound;     // "发现隐私数据"
 extern const char* const kStatusNotFound;  // "不含隐私数据"
+
+}  // namespace velmora::form

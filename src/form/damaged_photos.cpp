@@ -2,12 +2,14 @@
 
 #include <string>
 
+namespace velmora::form {
+
 namespace {
 
-std::vector<PhotoListError::Photo> Listed(const std::vector<velmora::DamagedPhotoError>& photos) {
+std::vector<PhotoListError::Photo> Listed(const std::vector<engine::DamagedPhotoError>& photos) {
     std::vector<PhotoListError::Photo> listed;
     listed.reserve(photos.size());
-    for (const velmora::DamagedPhotoError& photo : photos) {
+    for (const engine::DamagedPhotoError& photo : photos) {
         listed.push_back({photo.Path(), photo.Code()});
     }
     return listed;
@@ -15,7 +17,9 @@ std::vector<PhotoListError::Photo> Listed(const std::vector<velmora::DamagedPhot
 
 }  // namespace
 
-DamagedPhotos::DamagedPhotos(const std::vector<velmora::DamagedPhotoError>& photos)
+DamagedPhotos::DamagedPhotos(const std::vector<engine::DamagedPhotoError>& photos)
     : PhotoListError(
           "无法将以下 " + std::to_string(photos.size()) + " 张照片恢复原样，照片可能已损坏：",
           Listed(photos)) {}
+
+}  // namespace velmora::form

@@ -5,6 +5,8 @@
 
 #include "ui/platform.h"
 
+namespace velmora::form {
+
 // The application's default error handler: an error that reaches the message loop is shown in
 // a message box owned by the application, with an OK button and the stop icon, and the program
 // carries on.
@@ -17,3 +19,5 @@ std::string ApplicationTitle(const ui::Platform& platform, const std::string& ex
 std::string ErrorBoxText(const std::string& text);
 // Shows the error box for an error.
 void ShowDefaultError(ui::Platform& platform, const std::exception& error);
+
+}  // namespace velmora::form

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "form/pic_columns.h"
 #include "form/web_addresses.h"
+
+namespace velmora::form {
 
 namespace {
 
@@ -40,16 +43,19 @@ ui::FormLayout MakeLayout() {
     ui::LabelLayout url;
     url.name = "lblURL";
     url.bounds = {290, 15, 192, 12};
-    url.caption = "猛击" + ShownAddress(velmora::kMakerAddress) + "获取更多软件";
+    url.caption = "猛击" + ShownAddress(kMakerAddress) + "获取更多软件";
     url.font = {"宋体", 12, kLinkColor, ui::FontStyle::Plain};
     url.hand_cursor = true;
-    url.link_address = velmora::kMakerAddress;
+    url.link_address = kMakerAddress;
     form.labels = {url};
 
     ui::ListViewLayout list;
     list.name = "lvPicList";
     list.bounds = {8, 40, 481, 193};
-    list.columns = {{"文件名", 150}, {"隐私数据", 100}, {"所在文件夹", 200}};
+    list.columns.resize(kPicColumnCount);
+    list.columns[kFileNameColumn] = {"文件名", 150};
+    list.columns[kStatusColumn] = {"隐私数据", 100};
+    list.columns[kFolderColumn] = {"所在文件夹", 200};
     list.hint = "照片列表框，可以把照片直接从文件夹拖到这里";
     list.accessible_name = "照片列表";
     list.tab_order = 0;
@@ -83,3 +89,5 @@ const ui::FormLayout& Form1Layout() {
     static const ui::FormLayout layout = MakeLayout();
     return layout;
 }
+
+}  // namespace velmora::form

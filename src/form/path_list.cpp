@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace velmora::form {
+
 namespace {
 
 constexpr std::size_t kFirstTableSize = 64;  // a power of two
@@ -69,3 +71,5 @@ void PathList::Clear() {
     entries_.clear();
     slots_.clear();
 }
+
+}  // namespace velmora::form

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora::form {
+
 // The list of known photo paths: unsorted, in the order they were added, never holding the same
 // key twice. Keys are paths with A-Z lowered. A hash index beside the list keeps lookups
 // constant-time, so taking in n photos costs n, not n squared: an open-addressing table of
@@ -28,3 +30,5 @@ class PathList {
     std::vector<std::string> entries_;
     std::vector<std::uint64_t> slots_;  // 0: empty; else hash << 32 | (position + 1)
 };
+
+}  // namespace velmora::form

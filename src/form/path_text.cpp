@@ -1,5 +1,7 @@
 #include "form/path_text.h"
 
+namespace velmora::form {
+
 namespace {
 
 constexpr std::size_t kNone = std::string::npos;
@@ -25,20 +27,4 @@ std::string ExtractFilePath(const ui::Platform& platform, const std::string& pat
     return delimiter == kNone ? std::string() : path.substr(0, delimiter + 1);
 }
 
-std::string ExtractFileExt(const ui::Platform& platform, const std::string& path) {
-    const std::size_t dot = path.rfind('.');
-    const std::size_t delimiter = LastDelimiter(platform, path);
-    if (dot == kNone || (delimiter != kNone && dot < delimiter)) {
-        return std::string();
-    }
-    return path.substr(dot);
-}
-
-std::string LowerAsciiBytes(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
-}
+}  // namespace velmora::form

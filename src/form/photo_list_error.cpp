@@ -4,10 +4,12 @@
 
 #include "engine/system_error.h"
 
+namespace velmora::form {
+
 namespace {
 
 std::string Text(const std::string& heading, const std::vector<PhotoListError::Photo>& photos) {
-    const std::string line_break = velmora::LineBreak();
+    const std::string line_break = engine::LineBreak();
     const bool same_message = std::all_of(
         photos.begin(), photos.end(),
         [&](const PhotoListError::Photo& photo) { return photo.code == photos.front().code; });
@@ -16,7 +18,7 @@ std::string Text(const std::string& heading, const std::vector<PhotoListError::P
     for (std::size_t i = 0; i < listed; ++i) {
         text += "\"" + photos[i].path + "\"";
         if (!same_message) {
-            text += "：" + velmora::SystemErrorMessage(photos[i].code);
+            text += "：" + engine::SystemErrorMessage(photos[i].code);
         }
         if (i + 1 < listed || same_message || listed < photos.size()) {
             text += line_break;
@@ -29,7 +31,7 @@ std::string Text(const std::string& heading, const std::vector<PhotoListError::P
         }
     }
     if (same_message) {
-        text += velmora::SystemErrorMessage(photos.front().code);
+        text += engine::SystemErrorMessage(photos.front().code);
     }
     return text;
 }
@@ -38,3 +40,5 @@ std::string Text(const std::string& heading, const std::vector<PhotoListError::P
 
 PhotoListError::PhotoListError(const std::string& heading, const std::vector<Photo>& photos)
     : std::runtime_error(Text(heading, photos)) {}
+
+}  // namespace velmora::form

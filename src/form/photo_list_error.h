@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora::form {
+
 // Several photos told in one error box: a head line, then each photo's full path in quotes, one
 // a line, and the system's message. Messages that differ from photo to photo stand beside their
 // paths instead. A long list ends after kListed photos with the number of those left out.
@@ -21,3 +23,5 @@ class PhotoListError : public std::runtime_error {
     // heading is the head line, with the number of photos in it; photos holds two or more.
     PhotoListError(const std::string& heading, const std::vector<Photo>& photos);
 };
+
+}  // namespace velmora::form

@@ -3,7 +3,7 @@
 #include "ui/drop.h"
 #include "ui/window.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // A message taken from the thread's queue, as the application's message hook sees it before it
 // is dispatched. Only what the window logic tells apart is described: files dropped on a window,
@@ -18,4 +18,4 @@ struct AppMessage {
     Drop* drop = nullptr;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

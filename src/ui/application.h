@@ -9,7 +9,7 @@
 #include "ui/form.h"
 #include "ui/form_layout.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // Sees every message taken from the thread's queue before it is dispatched; setting handled
 // keeps it from being dispatched.
@@ -51,4 +51,4 @@ class Application {
     virtual void ShowErrorBox(const std::string& text, const std::string& caption) = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -1,6 +1,6 @@
 #include "ui/application_base.h"
 
-namespace ui {
+namespace velmora::ui {
 
 bool ApplicationBase::PassToHook(AppMessage& message) {
     bool handled = false;
@@ -11,4 +11,4 @@ bool ApplicationBase::PassToHook(AppMessage& message) {
     }) && handled;
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -3,7 +3,7 @@
 #include "ui/application.h"
 #include "ui/error_boundary.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // What every front end's application object does alike: it keeps the window logic's message
 // hook and error handler, and shows a message to the hook through the error boundary.
@@ -30,4 +30,4 @@ class ApplicationBase : public Application {
     MessageHook hook_;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

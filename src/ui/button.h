@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace ui {
+namespace velmora::ui {
 
 // A push button; its caption, hint and place come from the form's layout.
 class Button {
@@ -14,4 +14,4 @@ class Button {
     virtual void SetEnabled(bool enabled) = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ui {
+namespace velmora::ui {
 
 // The files of one drop from the shell.
 class Drop {
@@ -11,9 +11,9 @@ class Drop {
 
     virtual unsigned Count() = 0;
     // The full path at index, whole however long.
-    virtual std::string Name(unsigned index) = 0;
+    virtual std::string Path(unsigned index) = 0;
     // Releases the drop; call it once, on every path.
     virtual void Finish() = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace ui {
+namespace velmora::ui {
 
 bool ErrorBoundary::Call(const std::function<void()>& action) noexcept {
     if (!action) {
@@ -43,4 +43,4 @@ void ErrorBoundary::Report(const std::exception& error) noexcept {
     }
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

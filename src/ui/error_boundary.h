@@ -4,7 +4,7 @@
 
 #include "ui/application.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // Where a front end calls into the window logic (an event handler, a window procedure, a dialog
 // hook, the message hook) no exception may pass: the system's or the toolkit's code that called
@@ -35,4 +35,4 @@ class ErrorBoundary {
     ErrorHandler last_resort_;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

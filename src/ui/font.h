@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ui {
+namespace velmora::ui {
 
 struct Color {
     std::uint8_t red = 0;
@@ -25,4 +25,4 @@ struct Font {
     FontStyle style = FontStyle::Plain;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -10,7 +10,7 @@
 #include "ui/open_picture_dialog.h"
 #include "ui/window.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // A form built from a FormLayout. Components are handed out by the names the layout gives
 // them; a name the layout lacks raises std::out_of_range, "no component named <name>".
@@ -47,4 +47,4 @@ class Form : public Window {
     virtual void SetProgress(int done, int total) = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

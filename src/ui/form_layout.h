@@ -5,7 +5,7 @@
 
 #include "ui/font.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // The description of a form and its components, from which a front end builds the native
 // window: what a form file is to a visual designer. Positions and sizes are in pixels, relative
@@ -91,4 +91,4 @@ struct FormLayout {
     std::vector<OpenDialogLayout> open_dialogs;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

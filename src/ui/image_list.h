@@ -2,7 +2,7 @@
 
 #include "ui/image_list_handle.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // An image list component; the form's layout says which list view shows its images.
 class ImageList {
@@ -14,4 +14,4 @@ class ImageList {
     virtual void ShareHandle(ImageListHandle handle) = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace ui {
+namespace velmora::ui {
 
 // An image list the front end knows by this opaque value (the system's small-icon list).
 struct ImageListTag;
 using ImageListHandle = ImageListTag*;
 
-}  // namespace ui
+}  // namespace velmora::ui

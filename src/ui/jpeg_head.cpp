@@ -3,13 +3,18 @@
 #include <cstdint>
 #include <cstring>
 
-namespace ui {
+#include "engine/jpeg_markers.h"
+
+namespace velmora::ui {
 
 namespace {
 
-constexpr unsigned char kSoi = 0xD8;
-constexpr unsigned char kSos = 0xDA;
-constexpr unsigned char kApp1 = 0xE1;
+using engine::EXIF_IDENTIFIER;
+using engine::kApp1;
+using engine::kMarkerStart;
+using engine::kSoi;
+using engine::kSos;
+
 constexpr std::uint16_t kJpegInterchangeFormat = 0x0201;
 constexpr std::uint16_t kJpegInterchangeFormatLength = 0x0202;
 constexpr std::uint16_t kOrientation = 0x0112;
@@ -128,26 +133,37 @@ int FindOrientation(const Tiff& tiff) {
     return 1;
 }
 
-bool IsFrameHeader(unsigned char marker) {
-    // SOF0 to SOF15, less DHT (C4), JPG (C8) and DAC (CC).
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+bool IsFrameHeader(unsigned char code) {
+    return code >= engine::kSof0 && code <= engine::kSof15 && code != engine::kDht &&
+           code != engine::kJpg && code != engine::kDac;
+}
+
+// Whether an APP1 payload of size bytes opens as an Exif segment's: "Exif" and two zero bytes.
+bool IsExifPayload(const unsigned char* payload, std::size_t size) {
+    if (size < 6) {
+        return false;
+    }
+    const std::uint32_t identifier = std::uint32_t{payload[0]} << 24 |
+                                     std::uint32_t{payload[1]} << 16 |
+                                     std::uint32_t{payload[2]} << 8 | payload[3];
+    return identifier == EXIF_IDENTIFIER && payload[4] == 0 && payload[5] == 0;
 }
 
 }  // namespace
 
 JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
     JpegHead head;
-    if (size < 4 || data[0] != 0xFF || data[1] != kSoi) {
+    if (size < 4 || data[0] != kMarkerStart || data[1] != kSoi) {
         return head;
     }
     std::size_t at = 2;
     bool exif_read = false;  // the first Exif segment gives the orientation
     while (Inside(at, 4, size)) {
-        if (data[at] != 0xFF) {
+        if (data[at] != kMarkerStart) {
             return head;
         }
         const unsigned char marker = data[at + 1];
-        if (marker == 0xFF) {  // fill byte
+        if (marker == kMarkerStart) {  // fill byte
             ++at;
             continue;
         }
@@ -162,7 +178,7 @@ JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
         const unsigned char* payload = data + payload_at;
         const std::size_t payload_size = length - 2;
         if (marker == kApp1 && head.thumbnail_size == 0 && payload_size > 6 &&
-            std::memcmp(payload, "Exif\0\0", 6) == 0) {
+            IsExifPayload(payload, payload_size)) {
             const Tiff tiff(payload + 6, payload_size - 6);
             if (!exif_read) {
                 head.orientation = FindOrientation(tiff);
@@ -182,4 +198,4 @@ JpegHead JpegHead::Read(const unsigned char* data, std::size_t size) {
     return head;
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace ui {
+namespace velmora::ui {
 
 // What a picture preview needs from a JPEG file's head, found without decoding anything: the
 // size of the picture from its frame header, where the small JPEG picture that cameras embed in
@@ -27,4 +27,4 @@ struct JpegHead {
     static JpegHead Read(const unsigned char* data, std::size_t size);
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -4,7 +4,7 @@
 
 #include "ui/font.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // A text label that reacts to the mouse.
 class Label {
@@ -22,4 +22,4 @@ class Label {
     virtual void SetOnMouseLeave(std::function<void()> handler) = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

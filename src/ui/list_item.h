@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ui {
+namespace velmora::ui {
 
 // One row of a report-style list view: an image, a caption and sub-item texts for the
 // columns after the first.
@@ -23,4 +23,18 @@ class ListItem {
     virtual void SetSubItem(int n, const std::string& text) = 0;
 };
 
-}  // namespace ui
+// A row's text by the index of its column, as the list shows it: column 0 is the caption,
+// column n + 1 sub-item n. Raises like SubItem where the row has no such sub-item.
+inline std::string ColumnText(const ListItem& item, int column) {
+    return column == 0 ? item.Caption() : item.SubItem(column - 1);
+}
+// Replaces a row's text in a column; raises like SetSubItem where the row has no such sub-item.
+inline void SetColumnText(ListItem& item, int column, const std::string& text) {
+    if (column == 0) {
+        item.SetCaption(text);
+    } else {
+        item.SetSubItem(column - 1, text);
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,6 +1,6 @@
 #include "ui/list_row.h"
 
-namespace ui {
+namespace velmora::ui {
 
 std::out_of_range ListIndexOutOfBounds(int index) {
     return std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
@@ -33,4 +33,4 @@ void ListRow::CheckSubItem(int n) const {
     }
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

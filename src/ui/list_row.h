@@ -6,7 +6,7 @@
 
 #include "ui/list_item.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // The error for a row, or a row's sub-item, that is not there: "List index out of bounds (n)".
 std::out_of_range ListIndexOutOfBounds(int index);
@@ -38,4 +38,4 @@ class ListRow : public ListItem {
     std::vector<std::string> sub_items_;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

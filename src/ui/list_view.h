@@ -6,7 +6,7 @@
 #include "ui/list_item.h"
 #include "ui/window.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // A compare routine for ListView::Sort: negative, zero or positive as item1 sorts before, with
 // or after item2. param is the value handed to Sort.
@@ -27,4 +27,4 @@ class ListView : public Window {
     virtual void SetOnColumnClick(std::function<void(int column)> handler) = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui {
+namespace velmora::ui {
 
 // The messages a process with raised rights lets through from less privileged processes.
 enum class FilteredMessage {
@@ -18,4 +18,4 @@ class MessageFilter {
     virtual void Allow(FilteredMessage message) = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -1,6 +1,6 @@
 #include "ui/mouse_label.h"
 
-namespace ui {
+namespace velmora::ui {
 
 bool MouseLabel::LeftReleased(bool over) {
     const bool click = pressed_ && over;
@@ -15,4 +15,4 @@ void MouseLabel::LeftDoubleClicked() {
     errors_.Call(on_dbl_click_);
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

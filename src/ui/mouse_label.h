@@ -5,7 +5,7 @@
 #include "ui/error_boundary.h"
 #include "ui/label.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // What a label makes of the mouse, whatever draws it: the front end reports the mouse as its
 // platform sees it, and the handlers run here, through the error boundary. A click counts when
@@ -51,4 +51,4 @@ class MouseLabel : public Label {
     std::function<void()> on_mouse_leave_;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

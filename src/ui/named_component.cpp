@@ -1,9 +1,9 @@
 #include "ui/named_component.h"
 
-namespace ui {
+namespace velmora::ui {
 
 std::out_of_range NoComponentNamed(const std::string& name) {
     return std::out_of_range("no component named " + name);
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

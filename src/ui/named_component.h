@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace ui {
+namespace velmora::ui {
 
 // The error for a component that a form's layout does not name: "no component named <name>".
 std::out_of_range NoComponentNamed(const std::string& name);
@@ -19,4 +19,4 @@ auto& Named(const Map& components, const std::string& name) {
     return *found->second;
 }
 
-}  // namespace ui
+}  // namespace velmora::ui

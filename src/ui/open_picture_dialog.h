@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace ui {
+namespace velmora::ui {
 
 // The modal open-picture dialog; filter and options come from the form's layout.
 class OpenPictureDialog {
@@ -16,4 +16,4 @@ class OpenPictureDialog {
     virtual std::vector<std::string> Files() const = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -3,7 +3,7 @@
 #include "ui/application.h"
 #include "ui/shell.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // Everything a front end provides to the window logic.
 class Platform {
@@ -25,4 +25,4 @@ class Platform {
     virtual bool NamesIgnoreAsciiCase() const = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

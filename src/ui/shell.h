@@ -6,7 +6,7 @@
 #include "ui/image_list_handle.h"
 #include "ui/message_filter.h"
 
-namespace ui {
+namespace velmora::ui {
 
 // How a window that the shell opens for a web address is shown.
 enum class ShowCommand {
@@ -30,4 +30,4 @@ class Shell {
     virtual std::unique_ptr<MessageFilter> LookupMessageFilter() = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui {
+namespace velmora::ui {
 
 // A native window of the front end: the form or one of its controls. Identity is the object's
 // address: a message names the window it is for by pointing at it.
@@ -13,4 +13,4 @@ class Window {
     virtual void AcceptDroppedFiles() = 0;
 };
 
-}  // namespace ui
+}  // namespace velmora::ui

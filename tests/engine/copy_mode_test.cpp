@@ -13,6 +13,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 std::set<std::string> Names(const std::string& folder) {

@@ -8,6 +8,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // The copy takes the place of the file it replaces with that file's permissions: a private

@@ -12,6 +12,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 constexpr int kInjectedError = 28;   // the number the injected failures report
@@ -39,6 +42,24 @@ struct Volume {
     int resize_failures = 0;
     std::optional<std::int64_t> free_room;
     std::optional<bool> overwrite_takes_room;
+
+    // The volume of a table row, said in one breath: Volume().Accepting(0).Refusing(1).
+    Volume& Halving() { return Set(halves, true); }
+    Volume& Accepting(std::int64_t bytes) { return Set(accepts, bytes); }
+    Volume& Refusing(int calls) { return Set(refusals, calls); }
+    Volume& RefusingSilently() { return Set(refuse_silently, true); }
+    Volume& RefusalsWritingPart() { return Set(refusal_writes_part, true); }
+    Volume& FailingFlushes(int calls) { return Set(flush_failures, calls); }
+    Volume& FailingResizes(int calls) { return Set(resize_failures, calls); }
+    Volume& WithFreeRoom(std::int64_t bytes) { return Set(free_room, bytes); }
+    Volume& OverwriteTakingRoom(bool takes) { return Set(overwrite_takes_room, takes); }
+
+  private:
+    template <class Field, class Value>
+    Volume& Set(Field& field, Value value) {
+        field = value;
+        return *this;
+    }
 };
 
 // A file stream on such a volume.
@@ -127,13 +148,6 @@ struct Fault {
     Volume volume;
 };
 
-// A row of the fault table: the volume set up by set, and how the cut on it ends.
-Fault Row(const char* name, Outcome outcome, void (*set)(Volume&)) {
-    Fault row{name, outcome, Volume()};
-    set(row.volume);
-    return row;
-}
-
 void PrintTo(const Fault& value, std::ostream* out) {
     *out << value.name;
 }
@@ -208,126 +222,50 @@ INSTANTIATE_TEST_SUITE_P(
     Volumes, FaultTable,
     testing::Values(
         // Writes that come back short but succeed are continued.
-        Row("ShortWritesAreCompleted", kCut, [](Volume& v) { v.halves = true; }),
+        Fault{"ShortWritesAreCompleted", kCut, Volume().Halving()},
         // The first write fails, once or for good: nothing was moved, nothing to put back.
-        Row("FirstWriteFails", kPutBack,
-            [](Volume& v) {
-                v.accepts = 0;
-                v.refusals = 1;
-            }),
-        Row("NothingGoesThrough", kPutBack,
-            [](Volume& v) {
-                v.accepts = 0;
-                v.refusals = kAlways;
-            }),
+        Fault{"FirstWriteFails", kPutBack, Volume().Accepting(0).Refusing(1)},
+        Fault{"NothingGoesThrough", kPutBack, Volume().Accepting(0).Refusing(kAlways)},
         // A write fails part-way through the move; the volume takes the put-back.
-        Row("WriteFailsAfterAShortOne", kPutBack,
-            [](Volume& v) {
-                v.halves = true;
-                v.accepts = kTail / 2;
-                v.refusals = 1;
-            }),
-        Row("WriteFailsLate", kPutBack,
-            [](Volume& v) {
-                v.halves = true;
-                v.accepts = kTail - 128;
-                v.refusals = 1;
-            }),
-        Row("HalfGoesThroughThenOneWriteFails", kPutBack,
-            [](Volume& v) {
-                v.accepts = kTail / 2;
-                v.refusals = 1;
-            }),
+        Fault{"WriteFailsAfterAShortOne", kPutBack,
+              Volume().Halving().Accepting(kTail / 2).Refusing(1)},
+        Fault{"WriteFailsLate", kPutBack, Volume().Halving().Accepting(kTail - 128).Refusing(1)},
+        Fault{"HalfGoesThroughThenOneWriteFails", kPutBack,
+              Volume().Accepting(kTail / 2).Refusing(1)},
         // The failing call wrote part of its range and, as WriteFile, reported nothing: the
         // put-back covers the call's whole range, besides what the calls before it wrote.
-        Row("FailingCallWrotePartOfItsRange", kPutBack,
-            [](Volume& v) {
-                v.accepts = 0;
-                v.refusals = 1;
-                v.refusal_writes_part = true;
-            }),
-        Row("FailingCallAfterShortOnesWrotePart", kPutBack,
-            [](Volume& v) {
-                v.halves = true;
-                v.accepts = kTail / 2 + kTail / 4;
-                v.refusals = 1;
-                v.refusal_writes_part = true;
-            }),
+        Fault{"FailingCallWrotePartOfItsRange", kPutBack,
+              Volume().Accepting(0).Refusing(1).RefusalsWritingPart()},
+        Fault{
+            "FailingCallAfterShortOnesWrotePart", kPutBack,
+            Volume().Halving().Accepting(kTail / 2 + kTail / 4).Refusing(1).RefusalsWritingPart()},
         // A write takes nothing and reports no error: the volume is full.
-        Row("WriteTakesNothing", kPutBack,
-            [](Volume& v) {
-                v.accepts = 0;
-                v.refusals = 1;
-                v.refuse_silently = true;
-            }),
-        Row("WriteTakesNothingAfterAShortOne", kPutBack,
-            [](Volume& v) {
-                v.halves = true;
-                v.accepts = kTail / 2 + kTail / 4;
-                v.refusals = 1;
-                v.refuse_silently = true;
-            }),
+        Fault{"WriteTakesNothing", kPutBack, Volume().Accepting(0).Refusing(1).RefusingSilently()},
+        Fault{"WriteTakesNothingAfterAShortOne", kPutBack,
+              Volume().Halving().Accepting(kTail / 2 + kTail / 4).Refusing(1).RefusingSilently()},
         // The volume takes part of the move and then nothing more: no put-back either.
-        Row("AFewBytesGoThrough", kDamaged,
-            [](Volume& v) {
-                v.accepts = 3;
-                v.refusals = kAlways;
-            }),
-        Row("HalfTheTailGoesThrough", kDamaged,
-            [](Volume& v) {
-                v.accepts = kTail / 2;
-                v.refusals = kAlways;
-            }),
-        Row("AllButOneByteGoesThrough", kDamaged,
-            [](Volume& v) {
-                v.accepts = kTail - 1;
-                v.refusals = kAlways;
-            }),
-        Row("PutBackCannotBeFlushed", kDamaged,
-            [](Volume& v) {
-                v.accepts = kTail / 2;
-                v.refusals = 1;
-                v.flush_failures = kAlways;
-            }),
+        Fault{"AFewBytesGoThrough", kDamaged, Volume().Accepting(3).Refusing(kAlways)},
+        Fault{"HalfTheTailGoesThrough", kDamaged, Volume().Accepting(kTail / 2).Refusing(kAlways)},
+        Fault{"AllButOneByteGoesThrough", kDamaged,
+              Volume().Accepting(kTail - 1).Refusing(kAlways)},
+        Fault{"PutBackCannotBeFlushed", kDamaged,
+              Volume().Accepting(kTail / 2).Refusing(1).FailingFlushes(kAlways)},
         // The moved tail cannot be flushed.
-        Row("FlushFailsOnce", kPutBack, [](Volume& v) { v.flush_failures = 1; }),
-        Row("FlushAlwaysFails", kDamaged, [](Volume& v) { v.flush_failures = kAlways; }),
-        Row("AllThroughThenFlushAndWritesFail", kDamaged,
-            [](Volume& v) {
-                v.accepts = kTail;
-                v.refusals = kAlways;
-                v.flush_failures = 1;
-            }),
+        Fault{"FlushFailsOnce", kPutBack, Volume().FailingFlushes(1)},
+        Fault{"FlushAlwaysFails", kDamaged, Volume().FailingFlushes(kAlways)},
+        Fault{"AllThroughThenFlushAndWritesFail", kDamaged,
+              Volume().Accepting(kTail).Refusing(kAlways).FailingFlushes(1)},
         // The file cannot be shortened; its size never changed, so the put-back need not set it.
-        Row("ShorteningFailsOnce", kPutBack, [](Volume& v) { v.resize_failures = 1; }),
-        Row("ShorteningFailsAfterShortWrites", kPutBack,
-            [](Volume& v) {
-                v.halves = true;
-                v.resize_failures = 1;
-            }),
-        Row("ShorteningAlwaysFails", kPutBack, [](Volume& v) { v.resize_failures = kAlways; }),
-        Row("AllThroughThenShorteningAndWritesFail", kDamaged,
-            [](Volume& v) {
-                v.accepts = kTail;
-                v.refusals = kAlways;
-                v.resize_failures = 1;
-            }),
+        Fault{"ShorteningFailsOnce", kPutBack, Volume().FailingResizes(1)},
+        Fault{"ShorteningFailsAfterShortWrites", kPutBack, Volume().Halving().FailingResizes(1)},
+        Fault{"ShorteningAlwaysFails", kPutBack, Volume().FailingResizes(kAlways)},
+        Fault{"AllThroughThenShorteningAndWritesFail", kDamaged,
+              Volume().Accepting(kTail).Refusing(kAlways).FailingResizes(1)},
         // The volume's room counts only where an overwrite takes new blocks.
-        Row("CopyOnWriteWithoutRoom", kRefused,
-            [](Volume& v) {
-                v.overwrite_takes_room = true;
-                v.free_room = kTail - 1;
-            }),
-        Row("CopyOnWriteWithRoom", kCut,
-            [](Volume& v) {
-                v.overwrite_takes_room = true;
-                v.free_room = kTail;
-            }),
-        Row("InPlaceWithoutRoom", kCut,
-            [](Volume& v) {
-                v.overwrite_takes_room = false;
-                v.free_room = 0;
-            })),
+        Fault{"CopyOnWriteWithoutRoom", kRefused,
+              Volume().OverwriteTakingRoom(true).WithFreeRoom(kTail - 1)},
+        Fault{"CopyOnWriteWithRoom", kCut, Volume().OverwriteTakingRoom(true).WithFreeRoom(kTail)},
+        Fault{"InPlaceWithoutRoom", kCut, Volume().OverwriteTakingRoom(false).WithFreeRoom(0)}),
     RowName());
 
 // A stream whose move gets budget bytes through and then writes from memory that starts with a

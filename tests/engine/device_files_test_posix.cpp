@@ -9,6 +9,9 @@
 #include "support/texts.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // A FIFO and character devices given as photos or as the copy's destination: refused at once,

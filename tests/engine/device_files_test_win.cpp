@@ -9,6 +9,9 @@
 #include "support/texts.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // A photo named like a device ("com1.jpg", written by another system onto a stick or share).

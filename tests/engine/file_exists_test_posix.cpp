@@ -12,11 +12,14 @@
 #include "support/texts.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
-// What a name given to the program turns out to be, by the engine's FileExists (not the tests'
-// own): a photo, nothing at all (so it is passed over), or something that cannot be looked at (so
-// it is named, never passed over in silence).
+// What a name given to the program turns out to be, by the engine's FileExistsOrRaise (not the
+// tests' own): a photo, nothing at all (so it is passed over), or something that cannot be looked
+// at (so it is named, never passed over in silence).
 enum class Found { File, Missing, Named };
 
 struct ExistsCase {
@@ -45,13 +48,13 @@ TEST_P(FileExistsTable, FoundMissingOrNamed) {
     const std::string path = dir_ / GetParam().path;
     switch (GetParam().found) {
         case Found::File:
-            EXPECT_TRUE(velmora::FileExists(path));
+            EXPECT_TRUE(engine::FileExistsOrRaise(path));
             break;
         case Found::Missing:
-            EXPECT_FALSE(velmora::FileExists(path));
+            EXPECT_FALSE(engine::FileExistsOrRaise(path));
             break;
         case Found::Named:
-            EXPECT_TRUE(Raises<EngineError>([&] { velmora::FileExists(path); },
+            EXPECT_TRUE(Raises<EngineError>([&] { engine::FileExistsOrRaise(path); },
                                             [&](const EngineError& error) {
                                                 ExpectHeadThenSystemMessage(error,
                                                                             CannotOpenHead(path));

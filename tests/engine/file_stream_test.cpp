@@ -6,6 +6,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 std::string ReadAt(FileStream& stream, std::int64_t position, std::size_t count) {

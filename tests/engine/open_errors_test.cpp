@@ -9,6 +9,9 @@
 #include "support/texts.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // The error raised: head, then the system's own message.
@@ -36,7 +39,7 @@ TEST(OpenErrors, PathTooLongForTheSystemIsNamedNotMissing) {
     }
     path += Separator() + std::string("a.jpg");
     EXPECT_TRUE(
-        Raises<EngineError>([&] { velmora::FileExists(path); }, Named(CannotOpenHead(path))));
+        Raises<EngineError>([&] { engine::FileExistsOrRaise(path); }, Named(CannotOpenHead(path))));
 }
 
 TEST(OpenErrors, Folder) {

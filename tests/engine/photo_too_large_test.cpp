@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/photo_too_large.h"
+#include "support/hold_limit.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
 #include "support/raises.h"
@@ -11,6 +12,9 @@
 #include "support/texts.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 struct HoldCase {
@@ -24,10 +28,7 @@ void PrintTo(const HoldCase& value, std::ostream* out) {
     *out << value.name;
 }
 
-class HoldLimitTable : public testing::TestWithParam<HoldCase> {
-  protected:
-    void TearDown() override { SetHoldLimit(0); }
-};
+class HoldLimitTable : public testing::TestWithParam<HoldCase> {};
 
 // The in-place cut holds the segment and the tail; the copy holds the photo less the segment.
 // One byte over the limit is refused with the photo named and nothing changed or created.
@@ -39,7 +40,7 @@ TEST_P(HoldLimitTable, RefusedUntouchedAboveTheLimit) {
     WriteFile(path, original);
     const auto size = static_cast<std::int64_t>(original.size());
     const std::int64_t need = GetParam().in_place ? size - 2 : size - 104;
-    SetHoldLimit(need - GetParam().limit_below_need);
+    const LowerHoldLimit limit(need - GetParam().limit_below_need);
     const std::string dest = GetParam().in_place ? path : copy;
 
     if (GetParam().refused) {
@@ -81,7 +82,7 @@ TEST_P(SparsePhotoTable, RefusedUntouchedByA32BitProgram) {
     const std::string path = dir / "large.jpg";
     const std::string head = Soi() + ExifSegment(100);
     {
-        FileStream stream(path, FileStream::Mode::CreateOrReplace);
+        FileStream stream(path, FileStream::Mode::CreateNew);
         stream.Write(head.data(), head.size());
         stream.SetSize(GetParam().size);
     }

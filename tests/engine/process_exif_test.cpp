@@ -8,6 +8,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 struct HeadCase {

@@ -12,6 +12,9 @@
 #include "support/wide_text_win.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 struct PathCase {
@@ -78,12 +81,12 @@ TEST(LiteralPath, LookedAtAsGiven) {
     TempDir dir;
     MakeFolder(dir / "dir");
     WriteFile(dir / "dir\\p.jpg", "x");
-    EXPECT_TRUE(velmora::FileExists(dir / "dir\\p.jpg"));
-    EXPECT_FALSE(velmora::FileExists(dir / "dir.\\p.jpg"));
-    EXPECT_FALSE(velmora::FileExists(dir / "dir \\p.jpg"));
-    EXPECT_FALSE(velmora::FileExists(dir / "missing\\p.jpg"));
+    EXPECT_TRUE(engine::FileExistsOrRaise(dir / "dir\\p.jpg"));
+    EXPECT_FALSE(engine::FileExistsOrRaise(dir / "dir.\\p.jpg"));
+    EXPECT_FALSE(engine::FileExistsOrRaise(dir / "dir \\p.jpg"));
+    EXPECT_FALSE(engine::FileExistsOrRaise(dir / "missing\\p.jpg"));
     for (const std::string& path : {dir / "dir\\..\\dir\\p.jpg", dir / "dir\\a<b.jpg"}) {
-        EXPECT_TRUE(Raises<EngineError>([&] { velmora::FileExists(path); },
+        EXPECT_TRUE(Raises<EngineError>([&] { engine::FileExistsOrRaise(path); },
                                         [&](const EngineError& error) {
                                             ExpectHeadThenSystemMessage(error,
                                                                         CannotOpenHead(path));

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/file_stream.h"
-#include "engine/photo_too_large.h"
 #include "form_fixture.h"
+#include "support/hold_limit.h"
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // The path of a row is its folder and its caption as given, letter case included.
@@ -159,8 +162,7 @@ TEST_F(FormFixture, OnlyTheFirstErrorOfTheSecondPassIsShown) {
 // A form whose engine holds no more than a photo of ExifJpeg()'s size in memory.
 class SmallHoldLimit : public FormFixture {
   protected:
-    void SetUp() override { SetHoldLimit(static_cast<std::int64_t>(ExifJpeg().size())); }
-    void TearDown() override { SetHoldLimit(0); }
+    const LowerHoldLimit limit_{static_cast<std::int64_t>(ExifJpeg().size())};
 };
 
 // A photo too large to hold in memory is refused untouched; unlike other failures of the first

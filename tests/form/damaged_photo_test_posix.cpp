@@ -5,6 +5,9 @@
 #include "form_fixture.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // A volume that takes a few bytes of a photo's move and then no more: the photo can be neither

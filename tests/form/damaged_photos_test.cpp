@@ -10,6 +10,10 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 // Two error numbers with texts of their own on both systems.

@@ -5,6 +5,9 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 struct TextCase {

@@ -4,12 +4,14 @@
 
 namespace velmora::test {
 
+using namespace form;
+
 FormFixture::FormFixture() {
     SortAscending = false;
     ui::Platform& platform = platform_;
     platform_.App().SetOnException(
         [&platform](const std::exception& error) { ShowDefaultError(platform, error); });
-    form_ = std::make_unique<TForm1>(platform_);
+    form_ = std::make_unique<TForm1>(platform_, clock_.Reading());
 }
 
 FormFixture::~FormFixture() {

@@ -9,6 +9,7 @@
 #include "fake/fake_platform.h"
 #include "form/UnitMain.h"
 #include "support/jpeg_fixture.h"
+#include "support/stepping_clock.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
 
@@ -36,8 +37,8 @@ class FormFixture : public testing::Test {
     fake::FakeForm& Window() { return platform_.AppFake().MainForm(); }
     fake::FakeListView& List() { return Window().FindFakeListView("lvPicList"); }
     std::vector<std::string> Captions() { return List().Captions(); }
-    std::vector<std::string> Statuses() { return List().Column(0); }
-    std::vector<std::string> Folders() { return List().Column(1); }
+    std::vector<std::string> Statuses() { return List().Column(form::kStatusColumn); }
+    std::vector<std::string> Folders() { return List().Column(form::kFolderColumn); }
     // The captions set on the window so far.
     const std::vector<std::string>& TitlesSet() { return Window().Captions(); }
     const std::vector<fake::FakeApplication::ErrorBox>& ErrorBoxes() {
@@ -46,7 +47,8 @@ class FormFixture : public testing::Test {
 
     TempDir dir_;
     fake::FakePlatform platform_;
-    std::unique_ptr<TForm1> form_;
+    SteppingClock clock_;  // the window's; the steady clock's time until a test steps it
+    std::unique_ptr<form::TForm1> form_;
 };
 
 }  // namespace velmora::test

@@ -5,6 +5,9 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 struct Entry {
@@ -58,7 +61,7 @@ TEST_P(IntakeTable, RowsAndTitleAfterSelecting) {
     EXPECT_EQ(Statuses(), statuses);
     EXPECT_EQ(Folders(), folders);
     for (int i = 0; i < List().Count(); ++i) {
-        EXPECT_EQ(List().Row(i).SubItemCount(), 2);
+        EXPECT_EQ(List().Row(i).SubItemCount(), kPicColumnCount - 1);
         EXPECT_EQ(List().Row(i).ImageIndex(), platform_.ShellFake().IconIndex());
     }
     EXPECT_EQ(TitlesSet(), std::vector<std::string>{GetParam().title});

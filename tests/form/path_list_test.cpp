@@ -4,6 +4,10 @@
 
 #include "form/path_list.h"
 
+namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 std::string Key(int i) {
@@ -44,3 +48,4 @@ TEST(PathList, EmptiedListTakesTheSameKeysAgain) {
 }
 
 }  // namespace
+}  // namespace velmora::test

@@ -8,6 +8,10 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 using ShowCommand = ui::ShowCommand;
@@ -100,8 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                                 "AcceptDroppedFiles lvPicList", "SetOnMessage"}}),
     RowName());
 
-// The start-up: the window is shown, the message loop runs with Form1 set, an error that a
-// drop lets out reaches the default handler's box, and closing opens the closing page.
+// The start-up: the window is shown, the message loop runs with the window's logic hooked to
+// it, an error that a drop lets out reaches the default handler's box, and closing opens the
+// closing page.
 TEST(RunVelmora, RunsTheWindowUntilItCloses) {
     SortAscending = false;
     TempDir dir;
@@ -109,10 +114,10 @@ TEST(RunVelmora, RunsTheWindowUntilItCloses) {
     WriteFile(held, ExifJpeg());
     fake::FakePlatform platform;
     platform.AppFake().SetExeName(dir / "VELMORA.EXE");
-    TForm1* running = nullptr;
+    bool hooked = false;
     int shown = 0;
     platform.AppFake().SetRunScript([&] {
-        running = Form1;
+        hooked = platform.AppFake().HasMessageHook();
         shown = platform.AppFake().MainForm().ShowCalls();
         FileStream holder(held, FileStream::Mode::OpenExisting);
         fake::FakeDrop drop({held});
@@ -121,8 +126,7 @@ TEST(RunVelmora, RunsTheWindowUntilItCloses) {
 
     EXPECT_EQ(RunVelmora(platform), 0);
 
-    EXPECT_NE(running, nullptr);
-    EXPECT_EQ(Form1, nullptr);
+    EXPECT_TRUE(hooked);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(platform.AppFake().RunCalls(), 1);
     ASSERT_EQ(platform.AppFake().ErrorBoxes().size(), 1u);
@@ -160,7 +164,8 @@ Session Started(const std::vector<std::string>& command_line,
             platform.AppFake().DropFiles(drop, &window);
         }
         fake::FakeListView& list = window.FindFakeListView("lvPicList");
-        session = {list.Captions(), list.Column(0), list.Column(1), window.Captions(), 0};
+        session = {list.Captions(), list.Column(kStatusColumn), list.Column(kFolderColumn),
+                   window.Captions(), 0};
     });
     RunVelmora(platform);
     session.boxes = static_cast<int>(platform.AppFake().ErrorBoxes().size());

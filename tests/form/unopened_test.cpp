@@ -20,6 +20,10 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 // The system's error numbers for a photo another program holds open and for a path longer than
@@ -67,7 +71,6 @@ struct Outcome {
     std::vector<std::string> captions;
     std::vector<std::string> titles;  // set during the intake
     std::vector<fake::FakeApplication::ErrorBox> boxes;
-    int listed = 0;  // entries of the window's path list
 };
 
 class UnopenedTable : public FormFixture, public testing::WithParamInterface<UnopenedCase> {
@@ -87,7 +90,7 @@ class UnopenedTable : public FormFixture, public testing::WithParamInterface<Uno
             case Way::CommandLine:
                 return Started(paths);
         }
-        return {Captions(), TitlesSet(), ErrorBoxes(), form_->PicCount()};
+        return {Captions(), TitlesSet(), ErrorBoxes()};
     }
 
     // The program started with the paths, as its start-up runs it.
@@ -98,7 +101,7 @@ class UnopenedTable : public FormFixture, public testing::WithParamInterface<Uno
         platform.AppFake().SetRunScript([&] {
             fake::FakeForm& window = platform.AppFake().MainForm();
             outcome = {window.FindFakeListView("lvPicList").Captions(), window.Captions(),
-                       platform.AppFake().ErrorBoxes(), Form1->PicCount()};
+                       platform.AppFake().ErrorBoxes()};
         });
         RunVelmora(platform);
         EXPECT_TRUE(platform.AppFake().UncaughtErrors().empty());
@@ -136,7 +139,7 @@ TEST_P(UnopenedTable, OthersListedInOrderThenOneBoxNamesTheHeldOnes) {
 
     const int rows = static_cast<int>(listed.size());
     EXPECT_EQ(outcome.captions, listed);
-    EXPECT_EQ(outcome.listed, rows);  // the photos left out left no entry behind
+    // The title counts the window's path list: the photos left out left no entry behind.
     EXPECT_EQ(outcome.titles, std::vector<std::string>{Title(rows, found)});
     ASSERT_EQ(outcome.boxes.size(), 1u);
     EXPECT_EQ(outcome.boxes[0].text,

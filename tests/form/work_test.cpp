@@ -17,6 +17,10 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace engine;
+using namespace form;
+
 namespace {
 
 const std::string kFound = "发现隐私数据";
@@ -35,7 +39,7 @@ enum class Work { Dialog, Drop, Clearing };
 class WorkFixture : public FormFixture {
   protected:
     // The window reads its messages before every photo.
-    WorkFixture() { form_->MessageInterval = {}; }
+    WorkFixture() { clock_.Step(TForm1::kMessageInterval); }
 
     std::vector<std::string> Photos(int count) {
         std::vector<std::string> paths;
@@ -165,7 +169,8 @@ TEST_F(FormFixture, ReadingMessagesChangesNoTitleRowOrPhoto) {
         std::vector<std::string> titles, captions, statuses, folders, files;
         int found;
     };
-    const auto run = [&](std::chrono::steady_clock::duration interval) {
+    // The window's clock steps by step at each reading.
+    const auto run = [&](std::chrono::steady_clock::duration step) {
         const std::vector<std::string> selected = {
             Put("a.jpg", kLengthPastTheEnd), Put("b.jpg", PlainJpeg()), Put("c.jpg", ExifJpeg()),
             Put("d.jpg", kLengthPastTheEnd)};
@@ -173,7 +178,7 @@ TEST_F(FormFixture, ReadingMessagesChangesNoTitleRowOrPhoto) {
                                                   Put("f.jpg", kLengthPastTheEnd)};
         ClearList();
         const std::size_t first_title = TitlesSet().size();
-        form_->MessageInterval = interval;
+        clock_.Step(step);
         platform_.AppFake().SetPumpScript([&] {
             fake::FakeDrop drop({Path("c.jpg")});
             platform_.AppFake().DropFiles(drop, &Window());
@@ -199,9 +204,9 @@ TEST_F(FormFixture, ReadingMessagesChangesNoTitleRowOrPhoto) {
         return outcome;
     };
     const int pumps_before = platform_.AppFake().ProcessMessagesCalls();
-    const Outcome quiet = run(std::chrono::hours(1));
+    const Outcome quiet = run({});
     ASSERT_EQ(platform_.AppFake().ProcessMessagesCalls(), pumps_before);
-    const Outcome reading = run({});
+    const Outcome reading = run(TForm1::kMessageInterval);
     EXPECT_EQ(platform_.AppFake().ProcessMessagesCalls(), pumps_before + 4 + 2 + 2 * 6);
 
     EXPECT_EQ(quiet.titles, (std::vector<std::string>{Title(4, 3), Title(6, 5), Title(6, 1),

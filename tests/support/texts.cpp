@@ -8,6 +8,8 @@
 
 namespace velmora::test {
 
+using namespace engine;
+
 namespace {
 
 // The system's error number for a file that is open elsewhere: a refused write lease or lock on

@@ -23,7 +23,7 @@ std::string CannotOpenHead(const std::string& path);
 std::string CannotCreateHead(const std::string& path);
 // Expects the error's text to be head and then the system's own message, and the error to
 // carry the system's error number.
-void ExpectHeadThenSystemMessage(const EngineError& error, const std::string& head);
+void ExpectHeadThenSystemMessage(const engine::EngineError& error, const std::string& head);
 
 // The error box of a photo that another program (or another handle of this one) holds open:
 // the engine's "Cannot open file" text with the system's message for that refusal, and the

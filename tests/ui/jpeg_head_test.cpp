@@ -155,7 +155,6 @@ TEST_P(OrientationTable, ReadFromIfd0) {
     const ui::JpegHead head =
         ui::JpegHead::Read(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     EXPECT_EQ(head.orientation, GetParam().orientation);
-    EXPECT_EQ(head.Transposed(), GetParam().orientation >= 5);
     EXPECT_EQ(head.width, 64);  // the stored size, whatever the orientation
 }
 

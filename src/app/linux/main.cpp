@@ -2,5 +2,5 @@
 #include "ui/qt/qt_program.h"
 
 int main(int argc, char** argv) {
-    return ui::qt::RunQtProgram(argc, argv, RunVelmora);
+    return velmora::ui::qt::RunQtProgram(argc, argv, velmora::form::RunVelmora);
 }

@@ -6,7 +6,7 @@
 #include "ui/qt/form_widget.h"
 #include "ui/qt/qt_label.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -45,4 +45,4 @@ void InstallAccessibleRoles() {
     QAccessible::installFactory(Roles);  // Qt keeps one entry per factory
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // Tells screen readers what our own widgets are, where Qt cannot tell from their classes: a
 // form's window is a frame, and a label that leads to an address is a link, named by its
@@ -9,4 +9,4 @@ namespace ui::qt {
 // nothing.
 void InstallAccessibleRoles();
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -6,7 +6,7 @@
 
 #include "ui/window.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The widgets that take dropped files, and the layer's window each stands for: the form's own
 // widget, and the list view's frame and viewport (Qt delivers drags to the viewport).
@@ -33,4 +33,4 @@ class DropTargets {
     std::unordered_map<const QObject*, Window*> targets_;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -62,4 +62,4 @@ std::optional<std::string> ExactPath(const QString& path) {
     return exact;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The bytes of the file that a path from Qt's file dialog stands for. Qt reads names as UTF-8:
 // its dialog leaves out a name that is no UTF-8, and a name typed as a file manager shows it
@@ -16,4 +16,4 @@ namespace ui::qt {
 // user meant.
 std::optional<std::string> ExactPath(const QString& path);
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 void FormWidget::closeEvent(QCloseEvent* event) {
     if (on_close_query_ && !on_close_query_()) {
@@ -16,4 +16,4 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The form's top-level widget: it reports the user's closing of the window, which the close
 // query may refuse, and the end of the user's session, which the application tells it.
@@ -35,4 +35,4 @@ class FormWidget : public QWidget {
     bool closed_ = false;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

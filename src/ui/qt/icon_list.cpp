@@ -7,7 +7,7 @@
 
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -47,4 +47,4 @@ int IconList::Add(const QString& mime_name, const QIcon& icon) {
     return index;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

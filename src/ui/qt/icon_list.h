@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The file-type icons the layer hands out by index, as the system's small-icon list does on
 // Windows: one entry per MIME type met so far, drawn from the desktop's icon theme. Index 0 is
@@ -29,4 +29,4 @@ class IconList {
     std::unordered_map<std::string, int> by_mime_;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

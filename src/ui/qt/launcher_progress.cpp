@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 LauncherProgress::LauncherProgress(const QString& desktop_entry)
     : app_uri_(desktop_entry.isEmpty() ? QString()
@@ -48,4 +48,4 @@ void LauncherProgress::Send(double progress, bool visible) {
     }
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // How far the work in hand has come, on the program's entry in the desktop's task manager or
 // dock (KDE Plasma's task manager, GNOME's docks): the launcher-entry signal "Update" of
@@ -30,4 +30,4 @@ class LauncherProgress {
     double last_ = -1;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -4,7 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -87,4 +87,4 @@ void ListHeader::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The list's column headers as the Windows list view draws them: on the list's own background,
 // under the headers and beyond the last one alike; each caption 6 pixels in from its column's
@@ -27,4 +27,4 @@ class ListHeader : public QHeaderView {
     int pressed_ = -1;  // the section the mouse holds down
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

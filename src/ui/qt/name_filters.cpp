@@ -4,7 +4,7 @@
 
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 QStringList NameFilters(const std::string& filter) {
     static const QRegularExpression kTrailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
@@ -20,4 +20,4 @@ QStringList NameFilters(const std::string& filter) {
     return filters;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

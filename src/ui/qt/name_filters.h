@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // Qt name filters from a "text|pattern|text|pattern..." filter. Qt reads the patterns from the
 // parentheses at the end of each entry's text, separated by spaces: each entry becomes the text
@@ -12,4 +12,4 @@ namespace ui::qt {
 // and ")". A text without its pattern is dropped.
 QStringList NameFilters(const std::string& filter);
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

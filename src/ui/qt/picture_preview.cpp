@@ -8,10 +8,11 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
-#include "ui/preview_pick.h"
+#include "ui/jpeg_name.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr int kPaneSize = 200;
 
 }  // namespace
 
-PicturePreview::PicturePreview(QWidget* parent) : QFrame(parent) {
+PicturePreview::PicturePreview(QWidget* parent, Decoder decode)
+    : QFrame(parent), decode_(std::move(decode)) {
     setObjectName(QStringLiteral("picturePreview"));
     setFixedSize(kPaneSize, kPaneSize);
     setFrameShape(QFrame::StyledPanel);
@@ -70,8 +72,7 @@ void PicturePreview::Decode() {
         size.scale(room, Qt::KeepAspectRatio);
         reader.setScaledSize(size);
     }
-    const QImage image = reader.read();
-    ++decodes_;
+    const QImage image = decode_(reader);
     if (image.isNull()) {
         return;
     }
@@ -106,4 +107,4 @@ void PicturePreview::paintEvent(QPaintEvent* event) {
                      size_text_);
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

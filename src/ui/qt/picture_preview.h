@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QTimer>
 
-namespace ui::qt {
+#include <functional>
+
+namespace velmora::ui::qt {
 
 // The open dialog's picture pane. It decodes only the JPEG it shows, at the size it shows it
 // (the decoder scales while decoding), and only once the selection has settled: a change of the
@@ -15,12 +19,15 @@ namespace ui::qt {
 // centred in the pane together.
 class PicturePreview : public QFrame {
   public:
-    explicit PicturePreview(QWidget* parent);
+    // How the pane decodes the picture it shows, from a reader set up for the size it shows it
+    // at: QImageReader::read by default; a test wraps it to count decodes.
+    using Decoder = std::function<QImage(QImageReader& reader)>;
+    static QImage Read(QImageReader& reader) { return reader.read(); }
+
+    explicit PicturePreview(QWidget* parent, Decoder decode = Read);
 
     // The file to show next; an empty path clears the pane.
     void Show(const QString& path);
-    // How many files have been decoded so far.
-    int Decodes() const { return decodes_; }
     // The picture shown, turned upright, in the screen's pixels at the size it is drawn (its
     // device pixel ratio the screen's); null when none is.
     const QPixmap& Picture() const { return picture_; }
@@ -37,11 +44,11 @@ class PicturePreview : public QFrame {
     void Decode();
     int TextLine() const;
 
+    Decoder decode_;
     QTimer settle_;
     QString pending_;
     QPixmap picture_;
     QString size_text_;
-    int decodes_ = 0;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

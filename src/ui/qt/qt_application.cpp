@@ -19,7 +19,7 @@
 #include "ui/qt/text.h"
 #include "ui/qt/uri_list.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -220,4 +220,4 @@ void QtApplication::Deliver(const QPointer<const QObject>& target, std::vector<s
     }
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

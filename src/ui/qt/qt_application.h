@@ -12,7 +12,7 @@
 #include "ui/qt/drop_targets.h"
 #include "ui/qt/form_widget.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The application object over the running QApplication. An application-wide event filter plays
 // the message hook: files dropped on one of our windows reach the hook as a DropFiles message,
@@ -68,4 +68,4 @@ class QtApplication : public QObject, public ApplicationBase {
     int ending_signal_ = 0;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

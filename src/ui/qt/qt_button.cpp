@@ -2,7 +2,7 @@
 
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 QtButton::QtButton(QWidget* parent, const ButtonLayout& layout, bool show_hint,
                    ErrorBoundary& errors)
@@ -21,4 +21,4 @@ QtButton::QtButton(QWidget* parent, const ButtonLayout& layout, bool show_hint,
     });
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -8,7 +8,7 @@
 #include "ui/error_boundary.h"
 #include "ui/form_layout.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // A push button with its caption, hint and place from the layout.
 class QtButton : public Button {
@@ -25,4 +25,4 @@ class QtButton : public Button {
     std::function<void()> on_click_;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -1,9 +1,9 @@
 #include "ui/qt/qt_drop.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
-std::string QtDrop::Name(unsigned index) {
+std::string QtDrop::Path(unsigned index) {
     return index < names_.size() ? names_[index] : std::string();
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -5,7 +5,7 @@
 
 #include "ui/drop.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The local files of one drop, in the order the drag source listed them, as the bytes of their
 // names.
@@ -14,7 +14,7 @@ class QtDrop : public Drop {
     explicit QtDrop(std::vector<std::string> names) : names_(std::move(names)) {}
 
     unsigned Count() override { return static_cast<unsigned>(names_.size()); }
-    std::string Name(unsigned index) override;
+    std::string Path(unsigned index) override;
     void Finish() override { finished_ = true; }
     bool Finished() const { return finished_; }
 
@@ -23,4 +23,4 @@ class QtDrop : public Drop {
     bool finished_ = false;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

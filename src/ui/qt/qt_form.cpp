@@ -12,7 +12,7 @@
 #include "ui/qt/text.h"
 #include "ui/qt/ui_font.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 QtForm::QtForm(const FormLayout& layout, ErrorBoundary& errors, DropTargets& drop_targets,
                bool main)
@@ -155,4 +155,4 @@ void QtForm::Closing() {
     }
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -18,7 +18,7 @@
 #include "ui/qt/qt_list_view.h"
 #include "ui/qt/qt_open_picture_dialog.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // A form built from a FormLayout: a fixed-size top-level window whose client area has the
 // layout's size, with the layout's components in place, centred on the screen when shown.
@@ -79,4 +79,4 @@ class QtForm : public Form {
     std::unique_ptr<LauncherProgress> progress_;  // made at the first progress shown
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -2,10 +2,10 @@
 
 #include "ui/qt/qt_shell.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 void QtImageList::ShareHandle(ImageListHandle handle) {
     icons_ = QtShell::FromHandle(handle);
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

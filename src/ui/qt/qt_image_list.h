@@ -3,7 +3,7 @@
 #include "ui/image_list.h"
 #include "ui/qt/icon_list.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // An image list that shows the shell's icon list; it never owns it.
 class QtImageList : public ImageList {
@@ -16,4 +16,4 @@ class QtImageList : public ImageList {
     const IconList* icons_ = nullptr;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

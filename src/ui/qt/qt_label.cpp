@@ -10,7 +10,7 @@
 #include "ui/qt/text.h"
 #include "ui/qt/ui_font.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 QtLabel::QtLabel(QWidget* parent, const LabelLayout& layout, ErrorBoundary& errors)
     : QWidget(parent),
@@ -95,4 +95,4 @@ void QtLabel::mouseDoubleClickEvent(QMouseEvent* event) {
     LeftDoubleClicked();
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

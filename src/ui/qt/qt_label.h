@@ -7,7 +7,7 @@
 #include "ui/form_layout.h"
 #include "ui/mouse_label.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // A one-line text label that reacts to the mouse, drawn by itself so that its colour and
 // underline follow the window logic exactly. The text's ink is placed inside the label's box;
@@ -47,4 +47,4 @@ class QtLabel : public QWidget, public MouseLabel {
     int baseline_ = 0;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

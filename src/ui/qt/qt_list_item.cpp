@@ -2,7 +2,7 @@
 
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 QtListItem::QtListItem(const QtImageList& images, int columns)
     : QTreeWidgetItem(UserType), images_(images), columns_(columns) {}
@@ -20,4 +20,4 @@ void QtListItem::ShowText(int column, const std::string& text) {
     }
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -7,7 +7,7 @@
 #include "ui/list_row.h"
 #include "ui/qt/qt_image_list.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // A row of the list view. The texts are shown converted in the row's columns.
 class QtListItem : public QTreeWidgetItem, public ListRow {
@@ -23,4 +23,4 @@ class QtListItem : public QTreeWidgetItem, public ListRow {
     int columns_;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -13,7 +13,7 @@
 #include "ui/qt/qt_list_item.h"
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -142,4 +142,4 @@ void QtListView::SetOnColumnClick(std::function<void(int column)> handler) {
     on_column_click_ = std::move(handler);
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

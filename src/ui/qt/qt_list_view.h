@@ -10,7 +10,7 @@
 #include "ui/qt/drop_targets.h"
 #include "ui/qt/qt_image_list.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // A report-style list view on a QTreeWidget without tree decoration. The rows are ordered only
 // by the window logic's compare routine, never by Qt's own collation.
@@ -41,4 +41,4 @@ class QtListView : public ListView {
     std::function<void(int)> on_column_click_;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

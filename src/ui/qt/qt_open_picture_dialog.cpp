@@ -21,7 +21,7 @@
 #include "ui/qt/name_filters.h"
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -193,4 +193,4 @@ bool QtOpenPictureDialog::Execute() {
     return true;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -11,7 +11,7 @@
 #include "ui/open_picture_dialog.h"
 #include "ui/qt/picture_preview.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // Qt's own file dialog (not the desktop's, so that it can host the picture pane), modal to the
 // window, made once and kept, so it opens again in the folder it was left in.
@@ -39,4 +39,4 @@ class QtOpenPictureDialog : public OpenPictureDialog {
     std::vector<std::string> files_;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

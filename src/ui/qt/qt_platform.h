@@ -4,7 +4,7 @@
 #include "ui/qt/qt_application.h"
 #include "ui/qt/qt_shell.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The Linux front end on Qt Widgets. A QApplication must exist before it is made and outlive it.
 // Narrow strings are UTF-8, a path is the bytes of the system's name, and "/" separates folders.
@@ -24,4 +24,4 @@ class QtPlatform : public Platform {
     QtShell shell_;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -15,7 +15,7 @@
 #include "ui/qt/qt_texts.h"
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -70,4 +70,4 @@ int RunQtProgram(int& argc, char** argv, int (*run)(Platform& platform)) {
     return result;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -2,7 +2,7 @@
 
 #include "ui/platform.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The Linux program's main routine: makes the QApplication (named after the desktop entry, its
 // window icon the pictures the executable carries as Qt resources under ":/icons"), the Qt
@@ -11,4 +11,4 @@ namespace ui::qt {
 // that signal once `run` has returned and everything is put away.
 int RunQtProgram(int& argc, char** argv, int (*run)(Platform& platform));
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

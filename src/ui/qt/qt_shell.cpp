@@ -5,7 +5,7 @@
 
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 ImageListHandle QtShell::SystemSmallImageList() {
     return reinterpret_cast<ImageListHandle>(&icons_);
@@ -19,4 +19,4 @@ IconList* QtShell::FromHandle(ImageListHandle handle) {
     return reinterpret_cast<IconList*>(handle);
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

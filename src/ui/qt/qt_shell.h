@@ -6,7 +6,7 @@
 #include "ui/qt/icon_list.h"
 #include "ui/shell.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The desktop's services: file-type icons from the icon theme, web addresses through the
 // desktop's URL handling. Linux has no message filter for processes with raised rights.
@@ -25,4 +25,4 @@ class QtShell : public Shell {
     IconList icons_;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

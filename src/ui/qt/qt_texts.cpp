@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 bool QtTexts::Load(const QLocale& locale) {
     return load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -21,4 +21,4 @@ QString QtTexts::translate(const char* context, const char* source_text, const c
     return text;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // Qt's own texts (the open dialog's, the message box's OK) in the user's language, from the
 // qtbase translations installed with Qt, as the system's dialogs are on Windows.
@@ -21,4 +21,4 @@ class QtTexts : public QTranslator {
                       const char* disambiguation = nullptr, int n = -1) const override;
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

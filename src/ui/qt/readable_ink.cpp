@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -47,4 +47,4 @@ Color ReadableInk(Color ink, Color background) {
     return white;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

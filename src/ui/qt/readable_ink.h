@@ -2,7 +2,7 @@
 
 #include "ui/font.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The contrast ratio of two colours as the web's accessibility guidelines define it: from 1 (the
 // same) to 21 (black on white).
@@ -15,4 +15,4 @@ double ContrastRatio(Color a, Color b);
 // otherwise draw dark teal or blue on near black.
 Color ReadableInk(Color ink, Color background);
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cerrno>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -77,4 +77,4 @@ void StopSignals::Read() {
     }
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <functional>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // SIGTERM, SIGINT and SIGHUP (a log-out, `kill`, Ctrl-C in the terminal, a closed terminal)
 // delivered as events of the loop. The handler only writes the signal's number to a pipe that a
@@ -38,4 +38,4 @@ class StopSignals : public QObject {
     bool installed_[kCount] = {};
 };
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // Narrow strings of the Linux program are UTF-8. A file name that is no valid UTF-8 is shown
 // with U+FFFD for the bytes that are not; the program keeps and opens it by its bytes, never by
@@ -19,4 +19,4 @@ inline std::string ToStdString(const QString& text) {
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -5,7 +5,7 @@
 
 #include "ui/qt/text.h"
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 namespace {
 
@@ -39,4 +39,4 @@ QColor ToQColor(Color color) {
     return QColor(color.red, color.green, color.blue);
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

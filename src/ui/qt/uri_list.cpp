@@ -1,28 +1,19 @@
 #include "ui/qt/uri_list.h"
 
-namespace ui::qt {
+#include "text/ascii_case.h"
+
+namespace velmora::ui::qt {
 
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i) {
-        if (Lower(a[i]) != b[i]) {
-            return false;
-        }
-    }
-    return i == a.size() && b[i] == '\0';
-}
+using text::EqualIgnoringAsciiCase;
+using text::LowerAscii;
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    c = Lower(c);
+    c = LowerAscii(c);
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
@@ -46,14 +37,14 @@ std::string PercentDecoded(const std::string& text) {
 // The local path a URL names, or "" when it names none.
 std::string LocalPath(const std::string& url) {
     const std::size_t colon = url.find(':');
-    if (colon == std::string::npos || !EqualNoCase(url.substr(0, colon), "file")) {
+    if (colon == std::string::npos || !EqualIgnoringAsciiCase(url.substr(0, colon), "file")) {
         return std::string();
     }
     std::string rest = url.substr(colon + 1);
     if (rest.compare(0, 2, "//") == 0) {
         const std::size_t path = rest.find('/', 2);
         const std::string host = rest.substr(2, path == std::string::npos ? path : path - 2);
-        if (!host.empty() && !EqualNoCase(host, "localhost")) {
+        if (!host.empty() && !EqualIgnoringAsciiCase(host, "localhost")) {
             return std::string();  // a file on another machine
         }
         rest = path == std::string::npos ? std::string() : rest.substr(path);
@@ -93,4 +84,4 @@ std::vector<std::string> LocalFiles(const std::string& uri_list) {
     return paths;
 }
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace ui::qt {
+namespace velmora::ui::qt {
 
 // The local files of a drop's text/uri-list, in its order, as the bytes of their names: each
 // "file:" URL whose host is empty or "localhost", percent-decoded byte by byte, so that a name
@@ -11,4 +11,4 @@ namespace ui::qt {
 // would hold a NUL, and comment lines are left out.
 std::vector<std::string> LocalFiles(const std::string& uri_list);
 
-}  // namespace ui::qt
+}  // namespace velmora::ui::qt

@@ -3,7 +3,7 @@
 #include <new>
 #include <utility>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 LRESULT AccessibleOverride::Answer(HWND window, WPARAM w, const Texts& texts) noexcept {
     IAccessible* standard = nullptr;
@@ -220,4 +220,4 @@ HRESULT AccessibleOverride::ContextSensitiveHelp(BOOL) {
     return E_NOTIMPL;
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

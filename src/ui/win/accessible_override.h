@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // What a screen reader learns of a control: the system's own accessible object for it, with
 // the texts, role and states the control itself cannot tell put in their place. Everything
@@ -98,4 +98,4 @@ class AccessibleOverride final : public IAccessible, public IOleWindow {
 };
 #pragma GCC diagnostic pop
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

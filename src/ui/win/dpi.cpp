@@ -1,6 +1,6 @@
 #include "ui/win/dpi.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -80,4 +80,4 @@ int SmallIconSize(UINT dpi) {
                     static_cast<int>(SystemDpi()));
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -5,7 +5,7 @@
 #include "ui/font.h"
 #include "ui/form_layout.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // Screen pixels per inch. Layouts are given in pixels at kLayoutDpi and drawn at the DPI of the
 // window that shows them: a window on a display at 150% has 144. The functions that give a
@@ -31,4 +31,4 @@ RECT FrameForClient(const RECT& client, DWORD style, DWORD ex_style, UINT dpi);
 // The width in pixels of the system's small icons at dpi (16 at 96).
 int SmallIconSize(UINT dpi);
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -7,7 +7,7 @@
 
 #include "engine/wide_path.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 HGLOBAL MakeDropBlock(const std::vector<std::wstring>& paths) {
     std::wstring list;
@@ -39,10 +39,10 @@ std::vector<std::wstring> CommandLinePaths(const wchar_t* command_line) {
     for (int i = 1; i < count; ++i) {
         // Joined to the working folder name for name: the system's own way would drop a
         // trailing dot or space and so name another file.
-        paths.push_back(velmora::AbsolutePath(arguments[i]));
+        paths.push_back(engine::AbsolutePath(arguments[i]));
     }
     ::LocalFree(arguments);
     return paths;
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // A block of dropped files as the shell hands one over with WM_DROPFILES (a DROPFILES header
 // and the names in UTF-16, each ended by a NUL, the list by another), in movable global memory:
@@ -16,4 +16,4 @@ HGLOBAL MakeDropBlock(const std::vector<std::wstring>& paths);
 // working folder as the shell gives dropped names, every name kept as it was given.
 std::vector<std::wstring> CommandLinePaths(const wchar_t* command_line);
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

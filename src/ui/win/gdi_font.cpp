@@ -5,7 +5,7 @@
 
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -69,4 +69,4 @@ GdiFont::~GdiFont() {
     ::DeleteObject(font_);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -4,7 +4,7 @@
 
 #include "ui/font.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // A GDI font made from a ui::Font (face, pixel height, underline; character set ANSI), owned
 // and deleted with the object. Where the system lacks the face and the font it gives instead
@@ -22,4 +22,4 @@ class GdiFont {
     HFONT font_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -8,7 +8,7 @@
 
 #include "ui/win/native_window.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The system list view control: one line per message, nothing owned.
 class ListViewControl : public NativeWindow {
@@ -64,4 +64,4 @@ class ListViewControl : public NativeWindow {
     }
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

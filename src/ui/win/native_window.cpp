@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 std::string NativeWindow::Text() const {
     const int length = ::GetWindowTextLengthW(window_);
@@ -11,4 +11,4 @@ std::string NativeWindow::Text() const {
     return Narrow(buffer.data(), static_cast<std::size_t>(got > 0 ? got : 0));
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -8,7 +8,7 @@
 
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // A thin wrapper of a window handle: one line per system call, nothing owned.
 class NativeWindow {
@@ -43,4 +43,4 @@ class NativeWindow {
     HWND window_ = nullptr;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -2,7 +2,7 @@
 
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -48,4 +48,4 @@ std::vector<std::string> ParseSelection(const wchar_t* buffer, std::size_t size)
     return paths;
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

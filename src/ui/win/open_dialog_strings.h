@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The filter "text|pattern|text|pattern" as the open dialog takes it: every "|" a NUL, the
 // whole ended by two NULs.
@@ -16,4 +16,4 @@ std::wstring DialogFilter(const std::string& filter);
 // read past size (in characters).
 std::vector<std::string> ParseSelection(const wchar_t* buffer, std::size_t size);
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -9,13 +9,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/wide_path.h"
 #include "ui/jpeg_head.h"
+#include "ui/jpeg_name.h"
 #include "ui/preview_pick.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -25,28 +27,6 @@ constexpr DWORD kMaxPreviewBytes = 64u << 20;
 constexpr int kTextLine = 16;
 // The pane's sunken frame and the space inside it.
 constexpr int kFrame = 3;
-
-std::vector<BYTE> ReadWhole(const std::string& path) {
-    std::vector<BYTE> bytes;
-    // The file the path names, by the literal form the program opens photos by.
-    HANDLE file = ::CreateFileW(velmora::WidePath(path).c_str(), GENERIC_READ,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return bytes;
-    }
-    LARGE_INTEGER size{};
-    if (::GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxPreviewBytes) {
-        bytes.resize(static_cast<std::size_t>(size.QuadPart));
-        DWORD got = 0;
-        if (!::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
-            got != bytes.size()) {
-            bytes.clear();
-        }
-    }
-    ::CloseHandle(file);
-    return bytes;
-}
 
 // The size of a picture fitted into box, never enlarged.
 SIZE Fit(SIZE picture, SIZE box) {
@@ -126,7 +106,29 @@ std::unique_ptr<Gdiplus::Bitmap> Scaled(Gdiplus::Bitmap& picture, SIZE shown) {
 
 }  // namespace
 
-PicturePreview::PicturePreview() {
+std::vector<unsigned char> ReadPictureFile(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    // The file the path names, by the literal form the program opens photos by.
+    HANDLE file = ::CreateFileW(engine::WidePath(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return bytes;
+    }
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart <= kMaxPreviewBytes) {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+        DWORD got = 0;
+        if (!::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) ||
+            got != bytes.size()) {
+            bytes.clear();
+        }
+    }
+    ::CloseHandle(file);
+    return bytes;
+}
+
+PicturePreview::PicturePreview(PictureFileReader read) : read_(std::move(read)) {
     Gdiplus::GdiplusStartupInput input;
     if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) {
         token_ = 0;
@@ -157,11 +159,10 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
     if (token_ == 0 || !IsJpegName(path)) {
         return;
     }
-    const std::vector<BYTE> bytes = ReadWhole(path);
+    const std::vector<unsigned char> bytes = read_(path);
     if (bytes.empty()) {
         return;
     }
-    ++decodes_;
     if (!StartsAsJpeg(bytes.data(), bytes.size())) {
         return;  // GDI+ would show a picture of another format too
     }
@@ -186,7 +187,7 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
                 SameShape(small_size, SIZE{head.width, head.height})) {
                 thumbnail_ = Scaled(*small, shown);
                 if (thumbnail_ != nullptr) {
-                    SetPicture(SIZE{head.width, head.height}, head.orientation);
+                    SetPicture(SIZE{head.width, head.height}, head);
                     return;
                 }
             }
@@ -200,19 +201,19 @@ void PicturePreview::Load(const std::string& path, SIZE pane) {
                     static_cast<LONG>(picture->GetHeight())};
     thumbnail_ = Scaled(*picture, Fit(size, stored_box));
     if (thumbnail_ != nullptr) {
-        SetPicture(size, head.orientation);
+        SetPicture(size, head);
     }
 }
 
-void PicturePreview::SetPicture(SIZE stored, int orientation) {
-    const Turn turn = Upright(orientation);
+void PicturePreview::SetPicture(SIZE stored, const JpegHead& head) {
+    const Turn turn = Upright(head.orientation);
     if ((turn.rotate != Gdiplus::RotateNoneFlipNone &&
          thumbnail_->RotateFlip(turn.rotate) != Gdiplus::Ok) ||
         (turn.mirror && thumbnail_->RotateFlip(Gdiplus::RotateNoneFlipX) != Gdiplus::Ok)) {
         thumbnail_.reset();  // shown sideways would be wrong; shown not at all is honest
         return;
     }
-    picture_size_ = orientation >= 5 && orientation <= 8 ? Swapped(stored) : stored;
+    picture_size_ = head.Transposed() ? Swapped(stored) : stored;
 }
 
 void PicturePreview::Draw(HDC dc, const RECT& pane) const {
@@ -247,4 +248,4 @@ void PicturePreview::Draw(HDC dc, const RECT& pane) const {
                 DT_CENTER | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

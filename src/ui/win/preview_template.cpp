@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -87,4 +87,4 @@ PreviewTemplate::~PreviewTemplate() {
     ::GlobalFree(memory_);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The dialog template that the open dialog grows by: the standard controls stay where the
 // placeholder stc32 says, and to their right an owner-drawn picture pane. Built in memory, so
@@ -23,4 +23,4 @@ class PreviewTemplate {
     HGLOBAL memory_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

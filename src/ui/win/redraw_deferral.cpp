@@ -1,6 +1,6 @@
 #include "ui/win/redraw_deferral.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 RedrawDeferral::~RedrawDeferral() {
     if (timer_) {
@@ -55,4 +55,4 @@ void RedrawDeferral::ResumeIfSuspended() {
     ::InvalidateRect(control_, nullptr, TRUE);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

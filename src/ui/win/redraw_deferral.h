@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // Keeps a control from repainting while one event handler changes it row by row: the first
 // change switches its drawing off and posts kResume to the form, which switches it on again
@@ -44,4 +44,4 @@ class RedrawDeferral {
     DWORD last_resume_ = 0;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

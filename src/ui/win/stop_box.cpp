@@ -6,7 +6,7 @@
 
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 void ShowStopBox(const char* text, const char* caption) noexcept {
     // Modal to the whole program: owned by the active window, or, when the error came while
@@ -23,4 +23,4 @@ void ShowStopBox(const char* text, const char* caption) noexcept {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

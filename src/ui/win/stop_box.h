@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // A message box with an OK button and the stop icon, modal to the whole program.
 void ShowStopBox(const char* text, const char* caption) noexcept;
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -8,7 +8,7 @@
 
 #include "ui/win/dpi.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -61,4 +61,4 @@ HIMAGELIST SmallIconsAt(HIMAGELIST bound, UINT dpi) {
     return best;
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -4,7 +4,7 @@
 
 #include <commctrl.h>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The system's icon list whose icons a window at dpi shows beside its small texts. The system
 // keeps its icon lists of every size in step: an icon has the same index in all of them. When
@@ -14,4 +14,4 @@ namespace ui::win {
 // not the system's, or the right size, is returned as it is.
 HIMAGELIST SmallIconsAt(HIMAGELIST bound, UINT dpi);
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -1,6 +1,6 @@
 #include "ui/win/taskbar_progress.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 TaskbarProgress::~TaskbarProgress() {
     Clear();
@@ -42,4 +42,4 @@ void TaskbarProgress::Clear() {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -4,7 +4,7 @@
 
 #include <shobjidl.h>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The progress bar on a window's taskbar button (Windows 7 on), at best effort: where there is
 // no taskbar, or the system refuses, nothing is shown and nothing fails. The taskbar's object
@@ -29,4 +29,4 @@ class TaskbarProgress {
     bool shown_ = false;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -7,7 +7,7 @@
 #include "ui/win/dpi.h"
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -63,4 +63,4 @@ void Tooltip::Relay(const MSG& message) {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -6,7 +6,7 @@
 
 #include "ui/win/native_window.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The tooltip control of a form: shows each tool's hint while the mouse rests on it. The
 // mouse messages of the tools are handed to it from the message loop (Relay) rather than by
@@ -35,4 +35,4 @@ class Tooltip {
     bool wraps_ = false;  // a hint has several lines
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -10,7 +10,7 @@
 #include "ui/win/win32_drop.h"
 #include "ui/win/win32_form.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 std::string Win32Application::ExeName() const {
     std::vector<wchar_t> path(MAX_PATH, L'\0');
@@ -106,4 +106,4 @@ void Win32Application::ShowErrorBox(const std::string& text, const std::string& 
     ShowStopBox(text.c_str(), caption.c_str());
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

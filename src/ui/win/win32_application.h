@@ -9,7 +9,7 @@
 #include "ui/win/stop_box.h"
 #include "ui/win/window_registry.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The application object: builds forms, runs the thread's message loop with the message hook
 // in front of dispatching, and hands every error that escapes window logic to one handler.
@@ -19,8 +19,7 @@ class Win32Application : public ApplicationBase {
     // an error.
     explicit Win32Application(HINSTANCE instance)
         : ApplicationBase([](const std::exception& error) { ShowStopBox(error.what(), nullptr); }),
-          instance_(instance),
-          command_line_(::GetCommandLineW()) {}
+          instance_(instance) {}
 
     std::string ExeName() const override;
     std::unique_ptr<Form> CreateForm(const FormLayout& layout) override;
@@ -29,29 +28,10 @@ class Win32Application : public ApplicationBase {
     // Handles every message already waiting, as Run would, and returns. Nothing is handled once
     // the loop has been told to end.
     void ProcessMessages() override;
-    void ShowErrorBox(const std::string& text, const std::string& caption) override;
-
-    // Whether the loop has been told to end (WM_QUIT).
-    bool Terminated() const { return terminated_; }
-    // Takes messages as Run does until done() answers true; false when it has not within
-    // timeout_ms or the loop has been told to end.
-    template <class Done>
-    bool ProcessUntil(Done done, DWORD timeout_ms = 10000) {
-        const DWORD start = ::GetTickCount();
-        while (!done()) {
-            ProcessMessages();
-            if (terminated_ || ::GetTickCount() - start > timeout_ms) {
-                return false;
-            }
-            if (!done()) {
-                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-            }
-        }
-        return true;
-    }
-
-    // The command line DropCommandLine reads, for a test to set; the program's own by default.
+    // The command line the program was started with, as the system gives it
+    // (GetCommandLineW): DropCommandLine hands over the paths in it.
     void SetCommandLine(std::wstring command_line) { command_line_ = std::move(command_line); }
+    void ShowErrorBox(const std::string& text, const std::string& caption) override;
 
   private:
     void Dispatch(MSG& message);
@@ -63,4 +43,4 @@ class Win32Application : public ApplicationBase {
     bool terminated_ = false;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -4,7 +4,7 @@
 
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 Win32Button::Win32Button(HWND parent, int id, const ButtonLayout& layout) {
     const Bounds& at = layout.bounds;
@@ -50,4 +50,4 @@ void Win32Button::Clicked() {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

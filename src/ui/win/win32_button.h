@@ -8,7 +8,7 @@
 #include "ui/form_layout.h"
 #include "ui/win/native_window.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // A push button with a text caption.
 class Win32Button : public Button {
@@ -31,4 +31,4 @@ class Win32Button : public Button {
     bool had_focus_ = false;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -4,13 +4,13 @@
 
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 unsigned Win32Drop::Count() {
     return ::DragQueryFileW(drop_, 0xFFFFFFFF, nullptr, 0);
 }
 
-std::string Win32Drop::Name(unsigned index) {
+std::string Win32Drop::Path(unsigned index) {
     // Asked for its length first, the name is read whole.
     const UINT length = ::DragQueryFileW(drop_, index, nullptr, 0);
     std::vector<wchar_t> buffer(std::size_t{length} + 1, L'\0');
@@ -25,4 +25,4 @@ void Win32Drop::Finish() {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

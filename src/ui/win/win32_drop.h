@@ -8,7 +8,7 @@
 
 #include "ui/drop.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The files of one WM_DROPFILES message, read through the shell's drop handle.
 class Win32Drop : public Drop {
@@ -16,7 +16,7 @@ class Win32Drop : public Drop {
     explicit Win32Drop(HDROP drop) : drop_(drop) {}
 
     unsigned Count() override;
-    std::string Name(unsigned index) override;
+    std::string Path(unsigned index) override;
     void Finish() override;
 
     bool Finished() const { return finished_; }
@@ -26,4 +26,4 @@ class Win32Drop : public Drop {
     bool finished_ = false;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

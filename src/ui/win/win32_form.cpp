@@ -11,7 +11,7 @@
 #include "ui/win/dpi.h"
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -457,4 +457,4 @@ void Win32Form::Forget() {
     window_.SetUserData(0);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -21,7 +21,7 @@
 #include "ui/win/win32_open_picture_dialog.h"
 #include "ui/win/window_registry.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // A top-level window built from a FormLayout: fixed single border, client area of the layout's
 // size centred on the desktop, the layout's font on every control, controls in tab order. The
@@ -118,4 +118,4 @@ class Win32Form : public Form {
     std::function<void()> on_session_end_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

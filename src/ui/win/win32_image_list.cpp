@@ -1,6 +1,6 @@
 #include "ui/win/win32_image_list.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 void Win32ImageList::ShareHandle(ImageListHandle handle) {
     handle_ = reinterpret_cast<HIMAGELIST>(handle);
@@ -9,4 +9,4 @@ void Win32ImageList::ShareHandle(ImageListHandle handle) {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

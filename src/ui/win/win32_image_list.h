@@ -9,7 +9,7 @@
 #include "ui/image_list.h"
 #include "ui/win/win32_list_view.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // An image list component: hands the list it is given to the list views that show its images.
 // The list belongs to the system; it is never destroyed here.
@@ -25,4 +25,4 @@ class Win32ImageList : public ImageList {
     std::vector<Win32ListView*> list_views_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -10,7 +10,7 @@
 #include "ui/win/dpi.h"
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 Win32Label::Win32Label(HWND parent, int id, const LabelLayout& layout, ErrorBoundary& errors)
     : MouseLabel(errors),
@@ -216,4 +216,4 @@ bool Win32Label::Over(LPARAM point) const {
     return ::PtInRect(&client, at) != FALSE;
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -10,7 +10,7 @@
 #include "ui/win/gdi_font.h"
 #include "ui/win/native_window.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // A one-line static text with its own font and colour that reports the mouse: entering and
 // leaving, clicks counted on release over the label, double clicks. A label with a link address
@@ -61,4 +61,4 @@ class Win32Label : public MouseLabel {
     bool inside_ = false;  // the mouse is over the label, and its leaving is tracked
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

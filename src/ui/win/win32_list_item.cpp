@@ -2,7 +2,7 @@
 
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 void Win32ListItem::SetImageIndex(int index) {
     LVITEMW item{};
@@ -37,4 +37,4 @@ void Win32ListItem::ShowText(int column, const std::string& text) {
     control_.SetItemText(Position(), item);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

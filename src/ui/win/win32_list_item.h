@@ -6,7 +6,7 @@
 #include "ui/win/list_view_control.h"
 #include "ui/win/redraw_deferral.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // One row of a list view. The row keeps its own texts and mirrors every change into the
 // control, whose item points back at this object through its lParam.
@@ -30,4 +30,4 @@ class Win32ListItem : public ListRow {
     int position_hint_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

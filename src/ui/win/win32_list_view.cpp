@@ -10,7 +10,7 @@
 #include "ui/win/system_icons.h"
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -208,4 +208,4 @@ void Win32ListView::ColumnClicked(int column) {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -16,7 +16,7 @@
 #include "ui/win/redraw_deferral.h"
 #include "ui/win/win32_list_item.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // A report-style list view control whose rows are Win32ListItem objects. Screen readers learn
 // its name from the layout.
@@ -78,4 +78,4 @@ class Win32ListView : public ListView {
     std::function<void(int column)> on_column_click_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -1,6 +1,6 @@
 #include "ui/win/win32_message_filter.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -17,4 +17,4 @@ void Win32MessageFilter::Allow(FilteredMessage message) {
     function_(message == FilteredMessage::CopyGlobalData ? kCopyGlobalData : WM_DROPFILES, kAdd);
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -4,7 +4,7 @@
 
 #include "ui/message_filter.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // ChangeWindowMessageFilter, found in user32 at run time; the library reference taken for the
 // look-up is released when this object goes.
@@ -25,4 +25,4 @@ class Win32MessageFilter : public MessageFilter {
     FilterFunction function_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

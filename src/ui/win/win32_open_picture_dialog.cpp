@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/win/open_dialog_strings.h"
@@ -15,7 +16,7 @@
 #include "ui/win/preview_template.h"
 #include "ui/win/wide_text.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 namespace {
 
@@ -26,6 +27,9 @@ constexpr UINT kPreviewDelayMs = 100;
 
 // What the hook works with while the dialog is up.
 struct HookContext {
+    HookContext(ErrorBoundary& errors_in, std::vector<wchar_t>& buffer_in, PictureFileReader read)
+        : errors(errors_in), buffer(buffer_in), preview(std::move(read)) {}
+
     ErrorBoundary& errors;
     std::vector<wchar_t>& buffer;
     PicturePreview preview;
@@ -226,9 +230,7 @@ bool Win32OpenPictureDialog::Execute() {
     const std::wstring filter = DialogFilter(layout_.filter);
     const PreviewTemplate pane;
     std::vector<wchar_t> buffer;
-    HookContext context{errors_, buffer, {}};
-    runs_ = 0;
-    preview_decodes_ = 0;
+    HookContext context(errors_, buffer, calls_.read_picture);
     for (;;) {
         buffer.assign(buffer_size_, L'\0');
         OPENFILENAMEW dialog{};
@@ -242,9 +244,7 @@ bool Win32OpenPictureDialog::Execute() {
         dialog.Flags = Flags();
         dialog.lpfnHook = &Win32OpenPictureDialog::Hook;
         dialog.lCustData = reinterpret_cast<LPARAM>(&context);
-        ++runs_;
-        const BOOL confirmed = ::GetOpenFileNameW(&dialog);
-        preview_decodes_ = context.preview.Decodes();
+        const BOOL confirmed = calls_.show(&dialog);
         buffer_size_ = buffer.size();
         if (confirmed) {
             files_ = ParseSelection(buffer.data(), buffer.size());
@@ -305,4 +305,4 @@ UINT_PTR CALLBACK Win32OpenPictureDialog::Hook(HWND dialog, UINT message, WPARAM
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -2,15 +2,27 @@
 
 #include <windows.h>
 
+#include <commdlg.h>
+
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/error_boundary.h"
 #include "ui/form_layout.h"
 #include "ui/open_picture_dialog.h"
+#include "ui/win/picture_preview.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
+
+// What the open dialog asks of the system: to show the common dialog, and to read the file
+// whose picture the pane shows. A test wraps them to count what the dialog does.
+struct OpenDialogCalls {
+    std::function<BOOL(OPENFILENAMEW* dialog)> show = &::GetOpenFileNameW;
+    PictureFileReader read_picture = ReadPictureFile;
+};
 
 // The system's open dialog with a picture pane beside its standard controls.
 class Win32OpenPictureDialog : public OpenPictureDialog {
@@ -20,18 +32,15 @@ class Win32OpenPictureDialog : public OpenPictureDialog {
     static constexpr std::size_t kBufferSize = 65535;
 
     Win32OpenPictureDialog(HWND owner, const OpenDialogLayout& layout, ErrorBoundary& errors,
-                           std::size_t buffer_size = kBufferSize)
-        : owner_(owner), layout_(layout), errors_(errors), buffer_size_(buffer_size) {}
+                           std::size_t buffer_size = kBufferSize, OpenDialogCalls calls = {})
+        : owner_(owner),
+          layout_(layout),
+          errors_(errors),
+          buffer_size_(buffer_size),
+          calls_(std::move(calls)) {}
 
     bool Execute() override;
     std::vector<std::string> Files() const override { return files_; }
-
-    // How many times the last Execute showed the dialog (more than once when the selection
-    // did not fit the buffer).
-    int Runs() const { return runs_; }
-    std::size_t BufferSize() const { return buffer_size_; }
-    // How many pictures the last Execute decoded for its preview.
-    int PreviewDecodes() const { return preview_decodes_; }
 
   private:
     DWORD Flags() const;
@@ -41,9 +50,8 @@ class Win32OpenPictureDialog : public OpenPictureDialog {
     OpenDialogLayout layout_;
     ErrorBoundary& errors_;
     std::size_t buffer_size_;
+    OpenDialogCalls calls_;
     std::vector<std::string> files_;
-    int runs_ = 0;
-    int preview_decodes_ = 0;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -3,7 +3,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 Win32Platform::Win32Platform(HINSTANCE instance)
     // The shell's file information and the open dialog want a single-threaded apartment.
@@ -21,4 +21,4 @@ Win32Platform::~Win32Platform() {
     }
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -6,7 +6,7 @@
 #include "ui/win/win32_application.h"
 #include "ui/win/win32_shell.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The Windows front end: the application object and the shell, with COM and the common
 // controls made ready for them.
@@ -30,4 +30,4 @@ class Win32Platform : public Platform {
     Win32Shell shell_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

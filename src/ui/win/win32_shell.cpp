@@ -7,7 +7,7 @@
 #include "ui/win/wide_text.h"
 #include "ui/win/win32_message_filter.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 ImageListHandle Win32Shell::SystemSmallImageList() {
     SHFILEINFOW info{};
@@ -51,4 +51,4 @@ std::unique_ptr<MessageFilter> Win32Shell::LookupMessageFilter() {
         user32, reinterpret_cast<Win32MessageFilter::FilterFunction>(generic));
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -5,7 +5,7 @@
 
 #include "ui/shell.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // The shell's services through shell32 and user32.
 class Win32Shell : public Shell {
@@ -16,4 +16,4 @@ class Win32Shell : public Shell {
     std::unique_ptr<MessageFilter> LookupMessageFilter() override;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -1,6 +1,6 @@
 #include "ui/win/window_registry.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 Window* WindowRegistry::Find(HWND handle) const {
     const auto found = windows_.find(handle);
@@ -16,4 +16,4 @@ HWND WindowRegistry::HandleOf(const Window& window) const {
     return nullptr;
 }
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -6,7 +6,7 @@
 
 #include "ui/window.h"
 
-namespace ui::win {
+namespace velmora::ui::win {
 
 // Which of our ui::Window objects stands for which native window, so that a message taken from
 // the queue can name the window object it is for.
@@ -23,4 +23,4 @@ class WindowRegistry {
     std::unordered_map<HWND, Window*> windows_;
 };
 
-}  // namespace ui::win
+}  // namespace velmora::ui::win

@@ -109,7 +109,7 @@ Head ReadHead(const std::string& photo) {
 
 bool Run(const std::string& path, const std::string& dest) {
     try {
-        return velmora::ProcessExif(path, dest);
+        return velmora::engine::ProcessExif(path, dest);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "process_exif_fuzz: %s\n", error.what());
         Violated("an error from a file that is ours and free");

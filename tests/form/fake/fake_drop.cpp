@@ -2,7 +2,7 @@
 
 namespace velmora::fake {
 
-std::string FakeDrop::Name(unsigned index) {
+std::string FakeDrop::Path(unsigned index) {
     indexes_read_.push_back(index);
     return index < names_.size() ? names_[index] : std::string();
 }

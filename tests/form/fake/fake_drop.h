@@ -14,7 +14,7 @@ class FakeDrop : public ui::Drop {
 
     unsigned Count() override { return static_cast<unsigned>(names_.size()); }
     // The name as the shell hands it: whole; an index past the end reads as empty.
-    std::string Name(unsigned index) override;
+    std::string Path(unsigned index) override;
     void Finish() override { ++finish_calls_; }
 
     int FinishCalls() const { return finish_calls_; }

@@ -2,11 +2,9 @@
 
 namespace velmora::fake {
 
-void FakeListItem::SetSubItem(int n, const std::string& text) {
-    ListRow::SetSubItem(n, text);
-    if (writes_ != nullptr) {
-        writes_->push_back({Caption(), n, text});
-    }
-}
+FakeListItem::FakeListItem(std::vector<std::string> columns)
+    : ListRow(columns.empty() ? std::string() : columns.front(),
+              columns.empty() ? std::vector<std::string>()
+                              : std::vector<std::string>(columns.begin() + 1, columns.end())) {}
 
 }  // namespace velmora::fake

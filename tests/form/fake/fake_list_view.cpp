@@ -16,7 +16,7 @@ void FakeListView::AcceptDroppedFiles() {
 }
 
 ui::ListItem& FakeListView::AddItem() {
-    rows_.push_back(std::make_unique<FakeListItem>(&writes_));
+    rows_.push_back(std::make_unique<FakeListItem>());
     return *rows_.back();
 }
 
@@ -59,10 +59,11 @@ std::vector<std::string> FakeListView::Captions() const {
     return captions;
 }
 
-std::vector<std::string> FakeListView::Column(int sub_item) const {
+std::vector<std::string> FakeListView::Column(int column) const {
     std::vector<std::string> texts;
     for (const auto& row : rows_) {
-        texts.push_back(sub_item < row->SubItemCount() ? row->SubItem(sub_item) : std::string());
+        texts.push_back(column > 0 && column > row->SubItemCount() ? std::string()
+                                                                   : ui::ColumnText(*row, column));
     }
     return texts;
 }

@@ -31,10 +31,9 @@ class FakeListView : public ui::ListView {
     void ClickColumn(int column);
 
     FakeListItem& Row(int index);
-    // The captions of the rows, or sub-item n of each row ("" where a row lacks it), in order.
+    // The captions of the rows, or the texts of a column ("" where a row lacks it), in order.
     std::vector<std::string> Captions() const;
-    std::vector<std::string> Column(int sub_item) const;
-    const std::vector<SubItemWrite>& SubItemWrites() const { return writes_; }
+    std::vector<std::string> Column(int column) const;
     const std::vector<std::int32_t>& SortParams() const { return sort_params_; }
     int ClearCalls() const { return clear_calls_; }
     bool AcceptsDrops() const { return accepts_drops_; }
@@ -44,7 +43,6 @@ class FakeListView : public ui::ListView {
     CallLog& log_;
     EventBoundary& boundary_;
     std::vector<std::unique_ptr<FakeListItem>> rows_;
-    std::vector<SubItemWrite> writes_;
     std::vector<std::int32_t> sort_params_;
     std::function<void(int)> on_column_click_;
     int clear_calls_ = 0;

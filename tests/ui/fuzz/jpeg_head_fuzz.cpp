@@ -23,7 +23,7 @@ void Check(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A copy of exactly size bytes, so that a read one past the end lands outside the heap block.
     const std::vector<unsigned char> bytes(data, data + size);
-    const ui::JpegHead head = ui::JpegHead::Read(bytes.data(), bytes.size());
+    const velmora::ui::JpegHead head = velmora::ui::JpegHead::Read(bytes.data(), bytes.size());
     Check(head.width >= 0 && head.width <= 0xFFFF && head.height >= 0 && head.height <= 0xFFFF,
           "a size that no frame header holds");
     if (head.thumbnail_size > 0) {

@@ -15,6 +15,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 const std::string kClosingPage = "http://" VELMORA_TEST_CLOSING_HOST "/m/userrunb.php?Velmora_1.00";
@@ -84,7 +87,7 @@ TEST_F(QtFormFixture, CloseDuringClearingStopsAfterThePhotoInHand) {
     UrlRecorder browser;
     // The window reads its messages before every photo, however fast the disk; the close comes
     // once the first photo is stripped, so the work is truly in hand.
-    form_->MessageInterval = {};
+    clock_.Step(form::TForm1::kMessageInterval);
     const std::string stripped = Soi() + Body();
     bool refused = false;
     bool closed = false;
@@ -106,13 +109,7 @@ TEST_F(QtFormFixture, CloseDuringClearingStopsAfterThePhotoInHand) {
     EXPECT_TRUE(refused);
     EXPECT_FALSE(Window().Widget().isVisible());
     EXPECT_EQ(browser.Opened(), std::vector<std::string>{kClosingPage});
-    int done = 0;
-    while (done < kPhotos && ReadFile(paths[static_cast<std::size_t>(done)]) == stripped) {
-        ++done;
-    }
-    for (int i = done; i < kPhotos; ++i) {
-        EXPECT_EQ(ReadFile(paths[static_cast<std::size_t>(i)]), ExifJpeg()) << i;
-    }
+    const int done = StrippedBeforeTheStop(paths);
     EXPECT_GT(done, 0);
     EXPECT_LT(done, kPhotos) << "the clearing ran to the end before the close was read";
     std::printf("[ figures  ] closed after %d of %d photos\n", done, kPhotos);

@@ -15,6 +15,9 @@
 #include "url_recorder.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 TEST_F(QtFormFixture, DropOfSeveralFilesKeepsTheFileManagersOrder) {

@@ -16,7 +16,7 @@ class LauncherFixture : public QtFormFixture {
   protected:
     LauncherFixture() {
         QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
-        form_->MessageInterval = {};  // every photo reports its progress
+        clock_.Step(form::TForm1::kMessageInterval);  // every photo reports its progress
     }
     ~LauncherFixture() override { QGuiApplication::setDesktopFileName(QString()); }
 

@@ -15,6 +15,8 @@
 
 namespace velmora::test {
 
+using namespace form;
+
 void OnNextModal(std::function<void(QWidget& dialog)> action) {
     auto* poll = new QTimer(qApp);
     auto* waited = new QElapsedTimer;
@@ -69,18 +71,28 @@ void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at) 
     QCoreApplication::processEvents();  // the files follow the drop through the event queue
 }
 
+int StrippedBeforeTheStop(const std::vector<std::string>& paths) {
+    const std::string stripped = Soi() + Body();
+    std::size_t done = 0;
+    while (done < paths.size() && ReadFile(paths[done]) == stripped) {
+        ++done;
+    }
+    for (std::size_t i = done; i < paths.size(); ++i) {
+        EXPECT_EQ(ReadFile(paths[i]), ExifJpeg()) << i;
+    }
+    return static_cast<int>(done);
+}
+
 QtFormFixture::QtFormFixture() : platform_(std::make_unique<ui::qt::QtPlatform>()) {
     SortAscending = false;
     platform_->App().SetOnException(
         [this](const std::exception& error) { ShowDefaultError(*platform_, error); });
-    form_ = std::make_unique<TForm1>(*platform_);
-    Form1 = form_.get();
+    form_ = std::make_unique<TForm1>(*platform_, clock_.Reading());
     form_->Window().Show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window().Widget()));
 }
 
 QtFormFixture::~QtFormFixture() {
-    Form1 = nullptr;
     form_.reset();
     platform_.reset();
 }

@@ -13,6 +13,7 @@
 
 #include "form/UnitMain.h"
 #include "support/jpeg_fixture.h"
+#include "support/stepping_clock.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
 #include "ui/qt/qt_form.h"
@@ -31,6 +32,11 @@ void OnNextModal(std::function<void(QWidget& dialog)> action);
 void DropUrls(QWidget& target, const std::vector<std::string>& urls, QPoint at = QPoint(5, 5));
 // The file: URL of a path, its bytes percent-encoded as file managers write them.
 std::string FileUrl(const std::string& path);
+
+// Of the photos (ExifJpeg()) that a clearing stopped part-way went through, how many it stripped
+// before it stopped, from the first on; every photo after those must be as it was, and each one
+// that is not fails the test.
+int StrippedBeforeTheStop(const std::vector<std::string>& paths);
 
 // The real main window of the Linux program, built by the real TForm1 on the Qt platform and
 // shown (off screen), in a fresh temporary folder; the default error handler installed as the
@@ -52,7 +58,8 @@ class QtFormFixture : public testing::Test {
 
     TempDir dir_;
     std::unique_ptr<ui::qt::QtPlatform> platform_;
-    std::unique_ptr<TForm1> form_;
+    SteppingClock clock_;  // the window's; the steady clock's time until a test steps it
+    std::unique_ptr<form::TForm1> form_;
 };
 
 }  // namespace velmora::test

@@ -4,7 +4,6 @@
 // closing page), by the program's own start-up and message loop.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QTimer>
 
 #include <csignal>
@@ -14,10 +13,14 @@
 
 #include "form/run_velmora.h"
 #include "qt_form_fixture.h"
+#include "running_window.h"
 #include "support/param_name.h"
 #include "url_recorder.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 struct EndCase {
@@ -40,6 +43,8 @@ TEST_P(SessionEnd, DuringClearingStopsAfterThePhotoInHandAndEndsWithoutClosingPa
         WriteFile(paths.back(), ExifJpeg());
     }
     UrlRecorder browser;
+    SteppingClock clock;
+    clock.Step(TForm1::kMessageInterval);
     ui::qt::QtPlatform platform;
     platform.QtApp().SetCommandLine(paths);
     const int signal = GetParam().signal;
@@ -69,38 +74,31 @@ TEST_P(SessionEnd, DuringClearingStopsAfterThePhotoInHandAndEndsWithoutClosingPa
     waited.start();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (Form1 == nullptr) {
+        QWidget* window = RunningWindow();
+        if (window == nullptr) {
             return;
         }
-        auto& window = dynamic_cast<ui::qt::QtForm&>(Form1->Window());
         if (waited.elapsed() > 30000) {
             poll.stop();
             ADD_FAILURE() << "the window never ended";
-            window.Widget().close();
+            window->close();
             return;
         }
-        if (pressed || window.Caption() != Title(kPhotos, kPhotos)) {
+        if (pressed || window->windowTitle().toStdString() != Title(kPhotos, kPhotos)) {
             return;
         }
         pressed = true;
-        Form1->MessageInterval = {};
         ender.start(0);
-        static_cast<QPushButton&>(window.FindQtButton("btnRemoveExif").Widget()).click();
+        ClickButton(*window, "btnRemoveExif");
     });
     poll.start(10);
 
-    EXPECT_EQ(RunVelmora(platform), 0);
+    EXPECT_EQ(RunVelmora(platform, clock.Reading()), 0);
 
     EXPECT_TRUE(pressed);
     EXPECT_EQ(platform.QtApp().EndingSignal(), signal);
     EXPECT_TRUE(browser.Opened().empty()) << browser.Opened().front();
-    int done = 0;
-    while (done < kPhotos && ReadFile(paths[static_cast<std::size_t>(done)]) == stripped) {
-        ++done;
-    }
-    for (int i = done; i < kPhotos; ++i) {
-        EXPECT_EQ(ReadFile(paths[static_cast<std::size_t>(i)]), ExifJpeg()) << i;
-    }
+    const int done = StrippedBeforeTheStop(paths);
     EXPECT_GT(done, 0);
     EXPECT_LT(done, kPhotos) << "the clearing ran to the end before the end was read";
     std::printf("[ figures  ] ended after %d of %d photos\n", done, kPhotos);

@@ -7,6 +7,9 @@
 #include "support/param_name.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 struct SortCase {

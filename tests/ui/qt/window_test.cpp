@@ -34,6 +34,9 @@
 #include "ui/qt/qt_texts.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 bool IsCjkFace(const QString& family) {
@@ -440,13 +443,17 @@ TEST(PicturePreview, DecodesOnlyWhatItShows) {
     const QString not_jpeg = QString::fromStdString(dir / "shown.jpg");
     ASSERT_TRUE(picture.save(not_jpeg, "PNG"));
 
-    ui::qt::PicturePreview preview(nullptr);
+    int decodes = 0;
+    ui::qt::PicturePreview preview(nullptr, [&decodes](QImageReader& reader) {
+        ++decodes;
+        return ui::qt::PicturePreview::Read(reader);
+    });
     preview.show();
     for (const QString& photo : photos) {
         preview.Show(photo);
     }
     QTest::qWait(50);
-    EXPECT_EQ(preview.Decodes(), 1);
+    EXPECT_EQ(decodes, 1);
     // In the screen's pixels, which a scaled display (qt_picture_pane_at_200_percent) has more
     // of: the room under the line that gives the picture's size.
     const QSize shown = preview.Picture().size();

@@ -11,6 +11,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 // What a screen reader learns of the window and its controls, asked as a screen reader asks,

@@ -16,6 +16,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 // The window at the scale of the display it is on, and on its move to a display of another

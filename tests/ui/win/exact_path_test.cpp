@@ -2,24 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "decodable_jpeg.h"
-#include "form/UnitMain.h"
-#include "form/error_box.h"
 #include "support/jpeg_fixture.h"
 #include "support/param_name.h"
 #include "support/temp_dir.h"
 #include "support/wide_text_win.h"
 #include "ui/win/picture_preview.h"
-#include "ui/win/win32_form.h"
-#include "ui/win/win32_list_view.h"
-#include "ui/win/win32_platform.h"
+#include "velmora_window_fixture.h"
 #include "win_test_support.h"
 
 namespace velmora::test {
+
 namespace {
 
 // A folder whose name ends in a dot or a space (written by another system onto a stick or a
@@ -41,29 +37,7 @@ void PrintTo(const LookAlike& value, std::ostream* out) {
     *out << value.name;
 }
 
-class ExactPath : public testing::TestWithParam<LookAlike> {
-  protected:
-    ExactPath() : platform_(::GetModuleHandleW(nullptr)) {
-        platform_.App().SetOnException(
-            [this](const std::exception& error) { ShowDefaultError(platform_, error); });
-        SortAscending = false;
-        form_ = std::make_unique<TForm1>(platform_);
-        Form1 = form_.get();
-        form_->Window().Show();
-    }
-    ~ExactPath() override { Form1 = nullptr; }
-
-    HWND Window() { return static_cast<ui::win::Win32Form&>(form_->Window()).Handle(); }
-    HWND List() { return static_cast<ui::win::Win32ListView*>(form_->lvPicList)->Handle(); }
-    void Press(const char* name) {
-        HWND button = static_cast<ui::win::Win32Button&>(form_->Window().FindButton(name)).Handle();
-        ::SendMessageW(button, BM_CLICK, 0, 0);
-    }
-
-    TempDir dir_;
-    ui::win::Win32Platform platform_;
-    std::unique_ptr<TForm1> form_;
-};
+class ExactPath : public VelmoraWindowFixture, public testing::WithParamInterface<LookAlike> {};
 
 // The photo given is the one listed, under its own folder, and the one cleared; the photo in
 // the look-alike folder is never touched.
@@ -89,9 +63,7 @@ TEST_P(ExactPath, PhotoGivenIsTheOneCleared) {
         Press("btnSelectImages");
         ASSERT_TRUE(answer.Answered());
     } else {
-        ::PostMessageW(List(), WM_DROPFILES,
-                       reinterpret_cast<WPARAM>(MakeDrop({folder + "\\p.jpg"})), 0);
-        platform_.Win32App().ProcessMessages();
+        Drop(List(), {folder + "\\p.jpg"});
     }
     ASSERT_EQ(ColumnTexts(List(), 0), std::vector<std::string>{"p.jpg"});
     EXPECT_EQ(ColumnTexts(List(), 1), std::vector<std::string>{"发现隐私数据"});

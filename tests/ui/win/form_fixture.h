@@ -18,7 +18,7 @@ class Win32FormTest : public testing::Test {
   protected:
     Win32FormTest()
         : platform_(::GetModuleHandleW(nullptr)),
-          form_(static_cast<ui::win::Win32Form*>(App().CreateForm(Form1Layout()).release())) {
+          form_(static_cast<ui::win::Win32Form*>(App().CreateForm(form::Form1Layout()).release())) {
         form_->Show();
     }
 

@@ -15,6 +15,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 using FormWindow = Win32FormTest;
@@ -219,7 +222,8 @@ TEST_F(FormWindow, HintShowsWhileThePointerRestsOnAButton) {
     // Through the queue, as the mouse reaches the button.
     ::PostMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
     HWND tips = Form().TooltipHandle();
-    EXPECT_TRUE(App().ProcessUntil([&] { return ::IsWindowVisible(tips) != FALSE; }, 5000));
+    EXPECT_TRUE(ProcessUntil(
+        App(), [&] { return ::IsWindowVisible(tips) != FALSE; }, 5000));
     RECT tip{};
     ::GetWindowRect(tips, &tip);
     // Two lines: taller than two lines of the 12-pixel font.

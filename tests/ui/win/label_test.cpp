@@ -13,6 +13,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 class LinkLabel : public Win32FormTest {
@@ -69,7 +72,8 @@ TEST_F(LinkLabel, TheSystemReportsThePointerLeaving) {
     ASSERT_TRUE(::SetCursorPos(place.left + 5, place.top + 5));
     Mouse(WM_MOUSEMOVE, 5, 5);
     ASSERT_TRUE(::SetCursorPos(0, 0));
-    EXPECT_TRUE(App().ProcessUntil([&] { return events_.size() >= 2; }, 5000));
+    EXPECT_TRUE(ProcessUntil(
+        App(), [&] { return events_.size() >= 2; }, 5000));
     EXPECT_EQ(events_, (std::vector<std::string>{"enter", "leave"}));
 }
 

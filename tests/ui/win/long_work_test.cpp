@@ -27,6 +27,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 // A big trip's photos: each piece of work lasts far longer than the window may stay silent.

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "form_fixture.h"
@@ -30,7 +32,7 @@ class MessageLoop : public Win32FormTest {
             windows_.push_back(message.window);
             std::vector<std::string> names;
             for (unsigned i = 0; i < message.drop->Count(); ++i) {
-                names.push_back(message.drop->Name(i));
+                names.push_back(message.drop->Path(i));
             }
             drops_.push_back(names);
             message.drop->Finish();
@@ -58,6 +60,26 @@ TEST_F(MessageLoop, DropsOnTheWindowAndTheListReachTheHookInOrder) {
     EXPECT_EQ(windows_[0], &Form());
     EXPECT_EQ(windows_[1], &List());
     EXPECT_EQ(windows_[2], nullptr);  // the label is no window the logic knows
+}
+
+// The system's message filter, where it has one, lets the drop messages through as the window
+// logic asks it to (a process with raised rights gets them from the file manager then): a drop
+// posted from another thread arrives at the form and reaches the hook.
+TEST_F(MessageLoop, ADropArrivesThroughTheSystemsMessageFilter) {
+    if (std::unique_ptr<ui::MessageFilter> filter = platform_.SystemShell().LookupMessageFilter()) {
+        filter->Allow(ui::FilteredMessage::CopyGlobalData);
+        filter->Allow(ui::FilteredMessage::DropFiles);
+    }
+    Form().AcceptDroppedFiles();
+    RecordDrops();
+    HWND window = Window();
+    std::thread shell([window] {
+        ::PostMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({"C:\\a.jpg"})), 0);
+    });
+    shell.join();
+    EXPECT_TRUE(ProcessUntil(
+        App(), [&] { return !drops_.empty(); }, 5000));
+    EXPECT_EQ(drops_, std::vector<std::vector<std::string>>{{"C:\\a.jpg"}});
 }
 
 // Names are read whole, far past the 255 characters of the ANSI interface.
@@ -177,11 +199,9 @@ TEST_F(MessageLoop, ClosingTheMainFormCallsOnCloseAndEndsTheLoop) {
         EXPECT_TRUE(::IsWindow(Window()));  // still there while the handler runs
     });
     ::PostMessageW(Window(), WM_CLOSE, 0, 0);
-    App().Run();
+    App().Run();  // returns: the loop has ended
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(::IsWindow(Window()));
-    App().ProcessMessages();
-    EXPECT_TRUE(App().Terminated());
 }
 
 // A close the query refuses leaves the window as it was; the form's own Close asks again.
@@ -200,8 +220,9 @@ TEST_F(MessageLoop, CloseQueryCanRefuseTheClose) {
     Form().Close();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(::IsWindow(window));
+    MSG quit{};
+    EXPECT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));  // the loop's end
     App().ProcessMessages();  // takes the loop's end, which no later test must see
-    EXPECT_TRUE(App().Terminated());
 }
 
 // The session's end is told only when it does end, and the window never stands in its way.

@@ -20,6 +20,9 @@
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace form;
+
 namespace {
 
 class OpenDialog : public Win32FormTest {
@@ -182,9 +185,16 @@ int SelectedInList(HWND dialog) {
     return static_cast<int>(::SendMessageW(FileList(dialog), LVM_GETSELECTEDCOUNT, 0, 0));
 }
 
+// The selection buffer grows while the dialog is up: the user is not asked a second time.
 TEST_F(OpenDialog, SelectingMoreThanTheBufferHoldsGrowsIt) {
+    int shown = 0;
+    ui::win::OpenDialogCalls calls;
+    calls.show = [&shown](OPENFILENAMEW* settings) {
+        ++shown;
+        return ::GetOpenFileNameW(settings);
+    };
     ui::win::Win32OpenPictureDialog dialog(Window(), Form1Layout().open_dialogs.at(0),
-                                           App().Errors(), 24);
+                                           App().Errors(), 24, calls);
     DialogAnswer answer(
         [](HWND open) {
             for (int i = 0; i < 3; ++i) {
@@ -197,8 +207,7 @@ TEST_F(OpenDialog, SelectingMoreThanTheBufferHoldsGrowsIt) {
         dir_.Path(), {});
     ASSERT_TRUE(dialog.Execute());
     ASSERT_TRUE(answer.Answered());
-    EXPECT_EQ(dialog.Runs(), 1);
-    EXPECT_GT(dialog.BufferSize(), 24u);
+    EXPECT_EQ(shown, 1);
     std::vector<std::string> files = dialog.Files();
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files,
@@ -301,7 +310,12 @@ TEST_F(OpenDialog, PreviewDecodesOncePerFileShown) {
         WriteFile(pictures / name, RedJpegWithExif());
     }
     WriteFile(pictures / "z-broken.jpg", "no picture");
-    auto& dialog = static_cast<ui::win::Win32OpenPictureDialog&>(Dialog());
+    int reads = 0;
+    ui::win::OpenDialogCalls calls;
+    calls.read_picture = CountingReads(reads);
+    ui::win::Win32OpenPictureDialog dialog(Window(), Form1Layout().open_dialogs.at(0),
+                                           App().Errors(),
+                                           ui::win::Win32OpenPictureDialog::kBufferSize, calls);
     COLORREF empty = 0;
     COLORREF first = 0;
     COLORREF broken = 0;
@@ -329,7 +343,7 @@ TEST_F(OpenDialog, PreviewDecodesOncePerFileShown) {
     ASSERT_TRUE(answer.Answered());
     EXPECT_NEAR(GetRValue(first), 220, 12);
     EXPECT_EQ(broken, empty);
-    EXPECT_EQ(dialog.PreviewDecodes(), 2);  // c.jpg, then z-broken.jpg
+    EXPECT_EQ(reads, 2);  // c.jpg, then z-broken.jpg
 }
 
 }  // namespace

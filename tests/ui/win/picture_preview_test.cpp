@@ -13,6 +13,7 @@
 #include "support/param_name.h"
 #include "support/temp_dir.h"
 #include "ui/win/picture_preview.h"
+#include "win_test_support.h"
 
 namespace velmora::test {
 namespace {
@@ -37,7 +38,8 @@ TEST_P(ThumbnailTable, ShownFromTheThumbnailOnlyWhenItServesThePane) {
     const std::string path = dir / "camera.jpg";
     WriteFile(path, Soi() + ExifWithThumbnail(RedJpeg(), false) +
                         UndecodableFrame(GetParam().width, GetParam().height));
-    ui::win::PicturePreview preview;
+    int reads = 0;
+    ui::win::PicturePreview preview(CountingReads(reads));
     // A fresh pane changes its look exactly when it shows a picture.
     EXPECT_EQ(preview.Show(path, SIZE{GetParam().pane, GetParam().pane}), GetParam().shown);
     EXPECT_EQ(preview.HasPicture(), GetParam().shown);
@@ -45,7 +47,7 @@ TEST_P(ThumbnailTable, ShownFromTheThumbnailOnlyWhenItServesThePane) {
         EXPECT_EQ(preview.PictureSize().cx, GetParam().width);
         EXPECT_EQ(preview.PictureSize().cy, GetParam().height);
     }
-    EXPECT_EQ(preview.Decodes(), 1);
+    EXPECT_EQ(reads, 1);  // the photo is read once, whether its thumbnail serves or not
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ui/win/win32_message_filter.h"
 #include "ui/win/win32_platform.h"
 
 namespace velmora::test {
@@ -53,16 +56,22 @@ TEST(Win32Shell, SmallIconsAndIndexesByExtension) {
     EXPECT_LT(jpg, ::ImageList_GetImageCount(list));
 }
 
-TEST(Win32Shell, FindsTheMessageFilterWhereTheSystemHasIt) {
-    ui::win::Win32Platform platform(::GetModuleHandleW(nullptr));
-    const bool present =
-        ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "ChangeWindowMessageFilter") != nullptr;
-    auto filter = platform.SystemShell().LookupMessageFilter();
-    ASSERT_EQ(filter != nullptr, present);
-    if (filter) {
-        filter->Allow(ui::FilteredMessage::CopyGlobalData);
-        filter->Allow(ui::FilteredMessage::DropFiles);
-    }
+// What the filter's calls were given, by RecordFilterCall in place of the system's function.
+std::vector<std::pair<UINT, DWORD>> filter_calls;
+
+BOOL WINAPI RecordFilterCall(UINT message, DWORD flag) {
+    filter_calls.emplace_back(message, flag);
+    return TRUE;
+}
+
+// Allow adds each message to the filter (MSGFLT_ADD, 1): first the one that carries a drop's
+// data (0x0049), then WM_DROPFILES, as the window logic asks for them.
+TEST(Win32MessageFilter, AllowAddsTheMessageToTheFilter) {
+    filter_calls.clear();
+    ui::win::Win32MessageFilter filter(::LoadLibraryW(L"user32.dll"), RecordFilterCall);
+    filter.Allow(ui::FilteredMessage::CopyGlobalData);
+    filter.Allow(ui::FilteredMessage::DropFiles);
+    EXPECT_EQ(filter_calls, (std::vector<std::pair<UINT, DWORD>>{{0x0049, 1}, {WM_DROPFILES, 1}}));
 }
 
 }  // namespace

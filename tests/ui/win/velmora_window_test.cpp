@@ -5,66 +5,39 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/file_stream.h"
-#include "form/UnitMain.h"
-#include "form/error_box.h"
 #include "support/jpeg_fixture.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
 #include "support/wide_text_win.h"
 #include "ui/win/win32_form.h"
-#include "ui/win/win32_list_view.h"
-#include "ui/win/win32_platform.h"
+#include "velmora_window_fixture.h"
 #include "win_test_support.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
-// The program's own window logic on the Windows front end, started as the program starts it
-// but driven from the test.
-class VelmoraWindow : public testing::Test {
+// The program's window with three photos in its folder: two with Exif data first, one with a
+// JFIF segment before its Exif segment.
+class VelmoraWindow : public VelmoraWindowFixture {
   protected:
-    VelmoraWindow() : platform_(::GetModuleHandleW(nullptr)) {
-        platform_.App().SetOnException(
-            [this](const std::exception& error) { ShowDefaultError(platform_, error); });
-        SortAscending = false;
-        form_ = std::make_unique<TForm1>(platform_);
-        Form1 = form_.get();
-        form_->Window().Show();
+    VelmoraWindow() {
         WriteFile(dir_ / "b.jpg", ExifPhoto());
         WriteFile(dir_ / "照片.JPG", ExifPhoto());
         WriteFile(dir_ / "c.jpeg", Soi() + JfifSegment() + ExifSegment(40) + Body());
     }
-    ~VelmoraWindow() override { Form1 = nullptr; }
 
-    HWND Window() { return static_cast<ui::win::Win32Form&>(form_->Window()).Handle(); }
-    HWND List() { return static_cast<ui::win::Win32ListView*>(form_->lvPicList)->Handle(); }
-    HWND Button(const char* name) {
-        return static_cast<ui::win::Win32Button&>(form_->Window().FindButton(name)).Handle();
-    }
-    // Presses a button as the user does; a dialog it opens is answered by another thread.
-    void Press(const char* name) { ::SendMessageW(Button(name), BM_CLICK, 0, 0); }
     void SelectAll() {
         DialogAnswer answer(dir_.Path(), {"b.jpg", "照片.JPG", "c.jpeg"});
         Press("btnSelectImages");
         ASSERT_TRUE(answer.Answered());
     }
-    void Drop(HWND target, const std::vector<std::string>& paths) {
-        ::PostMessageW(target, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(paths)), 0);
-        platform_.Win32App().ProcessMessages();
-    }
-    void ClickHeader(int column) {
-        PostHeaderClick(List(), column);
-        platform_.Win32App().ProcessMessages();
-    }
-
-    TempDir dir_;
-    ui::win::Win32Platform platform_;
-    std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(VelmoraWindow, SelectedPhotosListedWithStatusFolderAndIcon) {
@@ -278,7 +251,7 @@ TEST_F(VelmoraWindow, PhotoTooLargeToHoldShowsTheErrorBoxAndStaysUntouched) {
     const std::string head = Soi() + ExifSegment(100);
     const std::int64_t size = std::int64_t{3} << 30;
     {
-        FileStream photo(path, FileStream::Mode::CreateOrReplace);
+        FileStream photo(path, FileStream::Mode::CreateNew);
         photo.Write(head.data(), head.size());
         photo.SetSize(size);
     }

@@ -272,4 +272,27 @@ void HeldByAnotherProcess::Release() {
     holding_ = false;
 }
 
+bool ProcessUntil(ui::win::Win32Application& app, const std::function<bool()>& done,
+                  DWORD timeout_ms) {
+    const DWORD start = ::GetTickCount();
+    while (!done()) {
+        app.ProcessMessages();
+        if (::GetTickCount() - start > timeout_ms) {
+            return false;
+        }
+        if (!done()) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        }
+    }
+    return true;
+}
+
+ui::win::PictureFileReader CountingReads(int& reads) {
+    return [&reads](const std::string& path) {
+        std::vector<unsigned char> bytes = ui::win::ReadPictureFile(path);
+        reads += bytes.empty() ? 0 : 1;
+        return bytes;
+    };
+}
+
 }  // namespace velmora::test

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "answer_gap.h"
+#include "ui/win/picture_preview.h"
+#include "ui/win/win32_application.h"
 #include "window_messages.h"
 
 namespace velmora::test {
@@ -16,6 +18,11 @@ namespace velmora::test {
 using driver::AnswerGap;
 using driver::MakeDrop;
 using driver::PostHeaderClick;
+
+// Takes the application's messages as its loop does until done() answers true; false when it
+// has not within timeout_ms.
+bool ProcessUntil(ui::win::Win32Application& app, const std::function<bool()>& done,
+                  DWORD timeout_ms = 10000);
 
 // The visible dialog (class #32770) of this process that appears within timeout_ms, or
 // nullptr. Message boxes and the open dialog are such dialogs.
@@ -91,6 +98,10 @@ class MessageBoxReader {
     std::string watched_text_;
     std::thread thread_;
 };
+
+// The picture pane's reading of a file (ui::win::ReadPictureFile), counting in reads every file
+// it read whole.
+ui::win::PictureFileReader CountingReads(int& reads);
 
 // A file held open, shared with nobody, by a second process (hold_file.exe, beside the test),
 // as another program holds a photo it copies or shows: the system refuses us the file as it

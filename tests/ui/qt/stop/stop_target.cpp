@@ -3,34 +3,34 @@
 // presses "清除隐私" and says so on the standard output with a line "clearing". When the
 // program's loop has ended it writes "opened N", the number of web pages opened, before the
 // program ends as its main routine ends it. Built only for the tests, which stop it with signals.
-#include <QPushButton>
 #include <QTimer>
 
 #include <cstdio>
 
-#include "form/UnitMain.h"
 #include "form/run_velmora.h"
-#include "ui/qt/qt_form.h"
+#include "running_window.h"
 #include "ui/qt/qt_program.h"
 #include "url_recorder.h"
 
 namespace {
 
+using namespace velmora;
+
 int RunAndClear(ui::Platform& platform) {
-    velmora::test::UrlRecorder browser;
+    test::UrlRecorder browser;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&poll] {
-        if (Form1 == nullptr || Form1->Window().Caption() == "Velmora") {
+        QWidget* window = test::RunningWindow();
+        if (window == nullptr || window->windowTitle() == QStringLiteral("Velmora")) {
             return;
         }
         poll.stop();
         std::printf("clearing\n");
         std::fflush(stdout);
-        auto& window = dynamic_cast<ui::qt::QtForm&>(Form1->Window());
-        static_cast<QPushButton&>(window.FindQtButton("btnRemoveExif").Widget()).click();
+        test::ClickButton(*window, "btnRemoveExif");
     });
     poll.start(5);
-    const int result = RunVelmora(platform);
+    const int result = form::RunVelmora(platform);
     std::printf("opened %zu\n", browser.Opened().size());
     std::fflush(stdout);
     return result;
@@ -39,5 +39,5 @@ int RunAndClear(ui::Platform& platform) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return ui::qt::RunQtProgram(argc, argv, RunAndClear);
+    return velmora::ui::qt::RunQtProgram(argc, argv, RunAndClear);
 }

@@ -9,6 +9,9 @@
 #include "qt_form_fixture.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // Starts the drag source: the photos dropped on the middle of the list. option: one of the

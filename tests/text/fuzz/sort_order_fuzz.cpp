@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/utf8.h"
-#include "form/sort_order.h"
+#include "text/sort_order.h"
+#include "text/utf8.h"
 
 namespace {
+
+using velmora::text::CompareText;
+using velmora::text::DecodeUtf8;
 
 int Sign(int value) {
     return (value > 0) - (value < 0);
@@ -27,7 +30,7 @@ void Require(bool holds) {
 void CheckDecoding(const std::string& text) {
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t character = 0;
-        const std::size_t length = velmora::DecodeUtf8(text, pos, character);
+        const std::size_t length = DecodeUtf8(text, pos, character);
         Require(length <= 4 && length <= text.size() - pos);
         Require(length == 0 || character <= 0x10FFFF);
         pos += length == 0 ? 1 : length;

@@ -3,7 +3,7 @@
 
 #include "system_error.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 std::string SystemErrorMessage(int code) {
     char buffer[256] = {};
@@ -27,4 +27,4 @@ const char* LineBreak() {
     return "\n";
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

@@ -20,7 +20,7 @@
 #include "engine_error.h"
 #include "file_stream.h"
 
-namespace velmora {
+namespace velmora::engine {
 
 namespace {
 
@@ -157,24 +157,9 @@ FileStream::FileStream(const std::string& path, Mode mode)
         file_->fd = fd;
         return;
     }
-    if (mode == Mode::CreateNew) {
-        const int fd = OpenExclusive(path, O_RDWR | O_CREAT | O_EXCL);
-        if (fd < 0) {
-            throw EngineError::CannotCreate(path, -fd);
-        }
-        file_->fd = fd;
-        return;
-    }
-    // Created without O_TRUNC: the file is emptied only once nobody else has it, so a name that
-    // reaches a file held open elsewhere is refused instead of being cut to nothing.
-    const int fd = OpenExclusive(path, O_RDWR | O_CREAT);
+    const int fd = OpenExclusive(path, O_RDWR | O_CREAT | O_EXCL);
     if (fd < 0) {
         throw EngineError::CannotCreate(path, -fd);
-    }
-    if (::ftruncate(fd, 0) != 0) {
-        const int error = errno;
-        ::close(fd);
-        throw EngineError::CannotCreate(path, error);
     }
     file_->fd = fd;
 }
@@ -307,4 +292,4 @@ int MoveFileOver(const std::string& from, const std::string& to) noexcept {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-}  // namespace velmora
+}  // namespace velmora::engine

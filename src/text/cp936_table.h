@@ -3,7 +3,7 @@
 // Windows' code page 936 (Simplified Chinese ANSI), written by make_cp936_table.py: what each
 // byte sequence of the code page stands for. Cp936Code (cp936.h) answers from it.
 
-namespace velmora::cp936 {
+namespace velmora::text::cp936 {
 
 constexpr int kLeadCount = 126;   // lead bytes 0x81-0xFE
 constexpr int kTrailCount = 190;  // trail bytes 0x40-0x7E and 0x80-0xFE
@@ -20,4 +20,4 @@ extern const SingleByte kSingleBytes[kSingleByteCount];
 // counting the trail bytes in order (0x40 is 0, 0x80 is 63).
 extern const char16_t kCells[kLeadCount][kTrailCount + 1];
 
-}  // namespace velmora::cp936
+}  // namespace velmora::text::cp936

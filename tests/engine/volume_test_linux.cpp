@@ -17,6 +17,9 @@
 #include "support/temp_dir.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 constexpr std::int64_t kMiB = 1 << 20;

@@ -1,9 +1,11 @@
-#include "form/cp936.h"
+#include "text/cp936.h"
 
 #include <array>
 #include <memory>
 
-#include "form/cp936_table.h"
+#include "text/cp936_table.h"
+
+namespace velmora::text {
 
 namespace {
 
@@ -17,16 +19,16 @@ std::unique_ptr<Codes> MakeCodes() {
     for (char16_t ascii = 0; ascii < 0x80; ++ascii) {
         (*codes)[ascii] = ascii;
     }
-    for (const velmora::cp936::SingleByte& single : velmora::cp936::kSingleBytes) {
+    for (const cp936::SingleByte& single : cp936::kSingleBytes) {
         (*codes)[single.character] = single.byte;
     }
-    for (int lead = 0; lead < velmora::cp936::kLeadCount; ++lead) {
+    for (int lead = 0; lead < cp936::kLeadCount; ++lead) {
         int trail = 0x40;
-        for (int index = 0; index < velmora::cp936::kTrailCount; ++index, ++trail) {
+        for (int index = 0; index < cp936::kTrailCount; ++index, ++trail) {
             if (trail == 0x7F) {
                 ++trail;
             }
-            (*codes)[velmora::cp936::kCells[lead][index]] =
+            (*codes)[cp936::kCells[lead][index]] =
                 static_cast<std::uint16_t>((0x81 + lead) << 8 | trail);
         }
     }
@@ -39,3 +41,5 @@ std::uint16_t Cp936Code(char32_t character) {
     static const std::unique_ptr<Codes> codes = MakeCodes();
     return character < codes->size() ? (*codes)[character] : 0;
 }
+
+}  // namespace velmora::text

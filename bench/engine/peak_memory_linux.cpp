@@ -15,6 +15,8 @@
 
 namespace velmora::bench {
 
+using namespace engine;
+
 namespace {
 
 constexpr const char* kChildFlag = "--strip-peak-child";

@@ -20,6 +20,9 @@
 #include "support/texts.h"
 
 namespace velmora::test {
+
+using namespace engine;
+
 namespace {
 
 // Another program that opens the photo, as a file manager copying it or a download does: a

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "form/cp936.h"
+#include "text/cp936.h"
 
 namespace velmora::test {
 namespace {
@@ -30,9 +30,9 @@ TEST(Cp936Table, EveryCharacterAsWindowsWritesIt) {
         } else if (length == 2 && !substituted) {
             expected = static_cast<std::uint16_t>(bytes[0] << 8 | bytes[1]);
         }
-        if (Cp936Code(character) != expected && ++wrong <= 10) {
+        if (text::Cp936Code(character) != expected && ++wrong <= 10) {
             ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(character) << ": table "
-                          << Cp936Code(character) << ", Windows " << expected;
+                          << text::Cp936Code(character) << ", Windows " << expected;
         }
     }
     EXPECT_EQ(wrong, 0);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "form/cp936.h"
 #include "support/param_name.h"
+#include "text/cp936.h"
 
 namespace velmora::test {
 namespace {
@@ -24,7 +24,7 @@ class Cp936Table : public testing::TestWithParam<CodeCase> {};
 // Samples from each part of the code page; the test under Wine compares every character with
 // Windows' own conversion.
 TEST_P(Cp936Table, BytesOfTheCharacter) {
-    EXPECT_EQ(Cp936Code(GetParam().character), GetParam().code);
+    EXPECT_EQ(text::Cp936Code(GetParam().character), GetParam().code);
 }
 
 INSTANTIATE_TEST_SUITE_P(

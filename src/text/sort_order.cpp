@@ -1,10 +1,13 @@
-#include "form/sort_order.h"
+#include "text/sort_order.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/utf8.h"
-#include "form/cp936.h"
+#include "text/ascii_case.h"
+#include "text/cp936.h"
+#include "text/utf8.h"
+
+namespace velmora::text {
 
 namespace {
 
@@ -14,8 +17,9 @@ constexpr std::int32_t kEnd = -1;
 constexpr std::int32_t kOtherCharacters = 0x100;
 constexpr std::int32_t kStrayBytes = kOtherCharacters + 0x110000;
 
+// A byte of the code page with the ASCII letters folded to upper case.
 std::int32_t Folded(unsigned byte) {
-    return static_cast<std::int32_t>(byte >= 'a' && byte <= 'z' ? byte - 'a' + 'A' : byte);
+    return static_cast<unsigned char>(UpperAscii(static_cast<char>(byte)));
 }
 
 bool IsContinuation(unsigned char byte) {
@@ -42,7 +46,7 @@ class Units {
             return Folded(lead);
         }
         char32_t character = 0;
-        const std::size_t length = velmora::DecodeUtf8(text_, pos_, character);
+        const std::size_t length = DecodeUtf8(text_, pos_, character);
         if (length == 0) {
             ++pos_;
             return kStrayBytes + lead;
@@ -96,3 +100,5 @@ int CompareText(const std::string& a, const std::string& b) {
         }
     }
 }
+
+}  // namespace velmora::text

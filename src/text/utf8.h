@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace velmora {
+namespace velmora::text {
 
 // The character that starts at text[pos] (pos < text.size()), decoded from UTF-8 in which a
 // surrogate may stand on its own, as a Windows name that holds one is carried: returns its
@@ -12,4 +12,8 @@ namespace velmora {
 // byte past U+10FFFF).
 std::size_t DecodeUtf8(const std::string& text, std::size_t pos, char32_t& character);
 
-}  // namespace velmora
+// Appends the UTF-8 bytes of a code point up to U+10FFFF; a surrogate takes the three bytes its
+// code point gives, as DecodeUtf8 reads it back.
+void AppendUtf8(std::string& out, char32_t character);
+
+}  // namespace velmora::text

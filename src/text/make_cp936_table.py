@@ -53,9 +53,9 @@ def main(out_path):
         sys.exit("a character stands in two cells, or a cell holds a surrogate")
     lines = [
         "// Written by make_cp936_table.py; change that script, not this file.",
-        "#include \"form/cp936_table.h\"",
+        "#include \"text/cp936_table.h\"",
         "",
-        "namespace velmora::cp936 {",
+        "namespace velmora::text::cp936 {",
         "",
         "const SingleByte kSingleBytes[kSingleByteCount] = {",
     ]
@@ -72,7 +72,7 @@ def main(out_path):
         for start in range(0, len(row), 90):
             lines.append("    u\"%s\"" % row[start:start + 90])
         lines[-1] += ","
-    lines += ["};", "", "}  // namespace velmora::cp936", ""]
+    lines += ["};", "", "}  // namespace velmora::text::cp936", ""]
     with open(out_path, "w", encoding="ascii", newline="\n") as out:
         out.write("\n".join(lines))
 

@@ -1,7 +1,7 @@
 // Written by make_cp936_table.py; change that script, not this file.
-#include "form/cp936_table.h"
+#include "text/cp936_table.h"
 
-namespace velmora::cp936 {
+namespace velmora::text::cp936 {
 
 const SingleByte kSingleBytes[kSingleByteCount] = {
     {0x80, 0x20AC},
@@ -1776,4 +1776,4 @@ const char16_t kCells[kLeadCount][kTrailCount + 1] = {
     u"\uE4BC\uE4BD\uE4BE\uE4BF\uE4C0\uE4C1\uE4C2\uE4C3\uE4C4\uE4C5",
 };
 
-}  // namespace velmora::cp936
+}  // namespace velmora::text::cp936

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace velmora::text {
+
 // The order of the list's texts when a column is sorted, the same in both programs.
 //
 // A text is read as a sequence of units, compared one by one as unsigned numbers; the first
@@ -15,3 +17,5 @@
 //   one unit above all of those, in the order of its value.
 // Negative, zero or positive as a sorts before, with or after b.
 int CompareText(const std::string& a, const std::string& b);
+
+}  // namespace velmora::text
